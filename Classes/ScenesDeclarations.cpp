@@ -1,0 +1,3 @@
+#include "Core/ScenesDeclarations.h"
+
+void ScenesDeclarations::loadInstances() {}

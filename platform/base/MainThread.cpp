@@ -1,0 +1,59 @@
+#include "base/MainThread.h"
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Posted {
+    std::function<void()> work;
+    BackgroundWork unfinished;
+};
+
+struct Mailbox {
+    std::mutex mutex;
+    std::vector<Posted> posted;
+};
+
+Mailbox& mailbox() {
+    // Never destroyed: worker threads may still post while the process exits.
+    static auto& instance = *new Mailbox;
+    return instance;
+}
+
+std::atomic<int> worksUnderWay = 0;
+
+} // namespace
+
+void postToMainThread(std::function<void()> work) {
+    const std::lock_guard lock(mailbox().mutex);
+    mailbox().posted.push_back({std::move(work), {}});
+}
+
+void runPostedWork() {
+    std::vector<Posted> due;
+    {
+        const std::lock_guard lock(mailbox().mutex);
+        due.swap(mailbox().posted);
+    }
+    for (const Posted& posted : due)
+        posted.work();
+}
+
+BackgroundWork::BackgroundWork() {
+    ++worksUnderWay;
+}
+
+BackgroundWork::BackgroundWork(const BackgroundWork&) : BackgroundWork() {}
+
+BackgroundWork::~BackgroundWork() {
+    --worksUnderWay;
+}
+
+bool BackgroundWork::isUnderWay() {
+    return worksUnderWay > 0;
+}
+
+} // namespace engine
