@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Object.h"
+
+namespace engine {
+
+/// One finger, the same object from its start to its end. Locations are design points in world space.
+class Touch : public Object {
+public:
+    Touch(int finger, Vec2 location) : number(finger), start(location), previous(location), current(location) {}
+
+    int finger() const { return number; }
+    Vec2 location() const { return current; }
+    Vec2 startLocation() const { return start; }
+    Vec2 previousLocation() const { return previous; }
+
+    /// The last step. It stays while the finger rests.
+    Vec2 delta() const { return current - previous; }
+
+    /// Keeps the event in hand from the listeners that have not heard it yet.
+    void stopPropagation() { stopped = true; }
+
+private:
+    friend class TouchDispatcher;
+
+    int number;
+    Vec2 start;
+    Vec2 previous;
+    Vec2 current;
+    bool stopped = false;
+};
+
+} // namespace engine
