@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QORFileUtils {
+public:
+    struct WriteToFileListener {
+        std::function<void(const std::string& name, bool success)> onWriteFinished;
+    };
+
+    /// What follows the last "." anywhere in the path; empty without one.
+    static std::string getFileExt(std::string_view path);
+    static std::string getFileNameFromPath(std::string_view path);
+
+    /// Writes the file whole or not at all.
+    static bool writeToFile(std::string_view data, std::string_view path);
+
+    /// Writes on a thread of its own. The listener hears `name` and the outcome once, on that thread, or inside this
+    /// call when no thread can be started.
+    static void writeToFileAsync(std::string data, std::string path, std::string name,
+                                 WriteToFileListener listener = {});
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The camera's torch.
+class QORFlashlight {
+public:
+    static void switchFlash(bool on);
+};

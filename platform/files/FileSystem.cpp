@@ -1,0 +1,173 @@
+#include "files/FileSystem.h"
+
+#include "base/Log.h"
+#include "device/Host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view assetScheme = "file:///android_asset";
+
+struct Search {
+    std::mutex mutex;
+    std::vector<std::string> folders{""};
+    std::string resolutionFolder;
+};
+
+Search& search() {
+    static auto& instance = *new Search;
+    return instance;
+}
+
+std::string asFolder(const std::string& path) {
+    std::error_code error;
+    return (fs::absolute(path, error) / "").lexically_normal();
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+fs::path withoutScheme(std::string_view path) {
+    if (!path.starts_with(assetScheme))
+        return path;
+    return assetRoot() / fs::path(path.substr(assetScheme.size())).relative_path();
+}
+
+/// Empty, which no operation succeeds on, when the path is relative and there is no writable folder.
+fs::path writablePath(std::string_view path) {
+    const fs::path result = writableFolder() / fs::path(path);
+    return result.is_absolute() ? result : fs::path();
+}
+
+/// Follows links and "..", so that a path cannot merely look as if it were inside.
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    std::error_code error;
+    const fs::path relative = fs::relative(path, folder, error);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(written);
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string assetRoot() {
+    return asFolder(host().assetRoot);
+}
+
+std::string writableFolder() {
+    return host().dataFolder.empty() ? "" : asFolder(host().dataFolder);
+}
+
+void addSearchPath(std::string_view folder) {
+    const std::lock_guard lock(search().mutex);
+    if (std::ranges::count(search().folders, folder) == 0)
+        search().folders.emplace_back(folder);
+}
+
+void setResolutionFolder(std::string_view name) {
+    const std::lock_guard lock(search().mutex);
+    search().resolutionFolder = name;
+}
+
+std::string fullPath(std::string_view path) {
+    const fs::path file = withoutScheme(path);
+    if (file.is_absolute())
+        return isFile(file) ? file.string() : "";
+
+    const fs::path root = assetRoot();
+    const std::lock_guard lock(search().mutex);
+    const fs::path variants = search().resolutionFolder;
+    const std::array candidates{variants / file, file.parent_path() / variants / file.filename(), file};
+    for (const std::string& searchPath : search().folders) {
+        const fs::path folder = root / withoutScheme(searchPath);
+        for (const fs::path& candidate : candidates)
+            if (isFile(folder / candidate))
+                return (folder / candidate).lexically_normal();
+    }
+    return "";
+}
+
+bool exists(std::string_view path) {
+    return !fullPath(path).empty();
+}
+
+std::string withinAssets(std::string_view path) {
+    const std::string root = assetRoot();
+    const std::string file = withoutScheme(path);
+    return file.starts_with(root) ? file.substr(root.size()) : file;
+}
+
+std::optional<std::string> read(std::string_view path) {
+    const std::string file = fullPath(path);
+    if (file.empty()) {
+        reportMissing(Missing::File, withinAssets(path));
+        return std::nullopt;
+    }
+
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    std::string bytes(std::max<std::streamoff>(stream.tellg(), 0), '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) {
+        log("Cannot read {}", withinAssets(path));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool write(std::string_view path, std::string_view bytes) {
+    const fs::path target = writablePath(path);
+    std::error_code error;
+    if (target.empty() || fs::is_other(target, error))
+        return false;
+
+    // The rename is what makes it all or nothing. There is no sync: it would stall a page turn, and a killed process
+    // loses nothing that the kernel has already taken.
+    std::string draft = target.parent_path() / ".draft-XXXXXX";
+    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool written = writeAll(descriptor, bytes);
+    if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), target.c_str()) == 0)
+        return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool createFolder(std::string_view path) {
+    const fs::path folder = writablePath(path);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
+}
+
+bool remove(std::string_view path) {
+    const fs::path file = writablePath(path);
+    const fs::path folder = file.parent_path();
+    const fs::path writable = writableFolder();
+    if (writable.empty() || file.empty() || !isWithin(folder, writable))
+        return false;
+    // Either tree may lie inside the other; a file belongs to the inner one.
+    if (isWithin(assetRoot(), writable) && isWithin(folder, assetRoot()))
+        return false;
+    return ::unlink(file.c_str()) == 0;
+}
+
+} // namespace engine::files

@@ -1,0 +1,70 @@
+#include "files/Settings.h"
+
+#include "base/Log.h"
+#include "files/FileSystem.h"
+#include "files/PropertyList.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+std::string prepareSettingsPath() {
+    const std::string folder = files::writableFolder();
+    if (folder.empty())
+        return "";
+    files::createFolder(folder);
+    return folder + "settings.plist";
+}
+
+} // namespace
+
+Settings::Settings(std::string path) : path(std::move(path)) {
+    load();
+}
+
+Value Settings::value(std::string_view key, Value fallback) const {
+    const std::lock_guard lock(mutex);
+    const auto entry = values.find(key);
+    return entry != values.end() ? entry->second : fallback;
+}
+
+bool Settings::contains(std::string_view key) const {
+    return !value(key).isNull();
+}
+
+void Settings::set(std::string_view key, Value value) {
+    const std::lock_guard lock(mutex);
+    Value& stored = values[std::string(key)];
+    if (stored == value)
+        return;
+    stored = std::move(value);
+    save();
+}
+
+void Settings::load() {
+    if (!files::exists(path))
+        return;
+    const auto stored = parsePropertyList(files::read(path).value_or(""));
+    if (stored && stored->is<Dictionary>()) {
+        values = stored->asDictionary();
+        return;
+    }
+    const std::string aside = path + ".damaged";
+    std::rename(path.c_str(), aside.c_str());
+    log("The settings in {} are damaged; starting afresh", path);
+}
+
+void Settings::save() {
+    if (path.empty() || writePropertyList(path, values))
+        return;
+    if (!std::exchange(hasWarned, true))
+        log("Cannot write {}; the settings will not be kept", path);
+}
+
+Settings& settings() {
+    static auto& instance = *new Settings(prepareSettingsPath());
+    return instance;
+}
+
+} // namespace engine

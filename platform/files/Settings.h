@@ -1,0 +1,35 @@
+#pragma once
+
+#include "files/Value.h"
+
+#include <mutex>
+
+namespace engine {
+
+/// A key-value store that is written through to one file at every change. Callable from any thread.
+class Settings {
+public:
+    /// A damaged file is set aside as "<path>.damaged" and the store starts empty. With an empty path, or one that
+    /// cannot be written, the values last for this run only.
+    explicit Settings(std::string path);
+
+    /// settings().value("currentPage").asInt(), settings().value("music", true).asBool()
+    Value value(std::string_view key, Value fallback = {}) const;
+    bool contains(std::string_view key) const;
+
+    void set(std::string_view key, Value value);
+
+private:
+    void load();
+    void save();
+
+    const std::string path;
+    mutable std::mutex mutex;
+    Dictionary values;
+    bool hasWarned = false;
+};
+
+/// The application's store, in the writable folder; opened on first use.
+Settings& settings();
+
+} // namespace engine

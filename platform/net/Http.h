@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Time.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::http {
+
+enum class Method { Get, Post };
+
+struct Request {
+    Method method = Method::Get;
+    /// http or https; any other address fails, also as the target of a redirect.
+    std::string url;
+    /// Whole lines: "Content-Type: application/json".
+    std::vector<std::string> headers;
+    std::string body;
+    /// The caller's own label, handed back with the response.
+    std::string tag;
+
+    Seconds timeLimit = 60s;
+    /// Of the response's body, in bytes.
+    std::size_t sizeLimit = 32 << 20;
+};
+
+struct Response {
+    /// 0 when no whole answer arrived; `error` then tells why.
+    int status = 0;
+    std::string body;
+    std::string tag;
+    std::string error;
+
+    bool succeeded() const { return status >= 200 && status < 300; }
+};
+
+using Completion = std::function<void(const Response&)>;
+
+/// Returns at once. The completion runs once, on the main thread in a later frame, whatever the outcome. Requests run
+/// side by side; those under way when the process exits are dropped.
+void send(Request request, Completion completion);
+
+} // namespace engine::http
