@@ -1,0 +1,106 @@
+#pragma once
+
+#include "base/Event.h"
+#include "render/Batch.h"
+
+namespace engine {
+
+class Framebuffer;
+class Node;
+
+/// Draws with OpenGL ES 2, in the order of the calls. Neighbouring calls of one material become one draw call.
+class Renderer {
+public:
+    /// Undoes a clip or a change of target when it ends: `const auto clip = renderer.clipTo(box);`
+    class [[nodiscard]] Scope {
+    public:
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { renderer.pop(); }
+
+    private:
+        friend class Renderer;
+        explicit Scope(Renderer& owner) : renderer(owner) {}
+
+        Renderer& renderer;
+    };
+
+    static Renderer& instance();
+
+    // For the host
+
+    /// Clears the surface and draws the tree in the screen's viewport. The host presents the result.
+    void drawFrame(Node& root);
+    /// Of the last frame.
+    int drawCalls() const { return frameDrawCalls; }
+
+    /// Saves what was drawn into textures. Call it while the context still exists, whenever it may soon be lost.
+    void prepareForContextLoss() { contextEnding.send(); }
+    /// A new context is current in place of a lost one. Textures and programs return as they are next used.
+    void contextRecreated();
+
+    Event<> contextEnding;
+    Event<> recreated;
+
+    // For nodes, in world space
+
+    /// Three indices a triangle.
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices);
+    /// One that lies outside the target is dropped.
+    void drawQuad(const Material& material, const Quad& quad);
+    /// A convex polygon.
+    void drawFan(const Material& material, std::span<const Vertex> corners);
+
+    // Plain shapes; their colours are premultiplied.
+
+    void fillRect(const Rect& box, Rgba color, const Transform& toWorld = {});
+    void drawLine(Vec2 from, Vec2 to, float width, Rgba color);
+
+    /// Whether transparent pixels of this material would change nothing, so that a node may leave them out.
+    bool ignoresTransparent(const Material& material) const;
+
+    /// Cuts to a box, within whatever cuts already.
+    Scope clipTo(const Rect& worldBox);
+    /// Cuts to where the stencil's texture alpha exceeds the threshold; from 1 up, to its whole geometry.
+    Scope clipTo(Node& stencil, const Transform& parentToWorld, float alphaThreshold);
+    /// Sends the drawing to a framebuffer, which shows the world from (0, 0) to `area`. Works outside a frame too.
+    Scope drawInto(Framebuffer& framebuffer, Size area);
+
+    /// Fills the target with a premultiplied colour.
+    void clear(Rgba color);
+
+    /// Hands GL what is waiting. Needed only before changing something that the waiting triangles use.
+    void flush();
+
+private:
+    struct State {
+        Framebuffer* target = nullptr; ///< None is the host's surface.
+        Size area;
+        Rect viewport;
+        std::optional<Rect> scissor; ///< In pixels.
+        unsigned stencilTested = 0;  ///< One bit for each stencil that cuts.
+        unsigned stencilWritten = 0; ///< The bit of the stencil that is being drawn.
+        unsigned stencilTaken = 0;
+        float alphaThreshold = 1;
+    };
+
+    Renderer() = default;
+
+    Scope push(const State& next);
+    void pop();
+    void applyState();
+    Program* programFor(const Material& material);
+    Texture& plainWhite();
+
+    State state;
+    std::vector<State> outerStates;
+    Batch batch;
+    Ref<Program> standardProgram;
+    Ref<Program> stencilProgram;
+    Ref<Texture> whiteTexture;
+    int drawCallCount = 0;
+    int frameDrawCalls = 0;
+};
+
+} // namespace engine

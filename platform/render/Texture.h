@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Geometry.h"
+#include "base/Object.h"
+#include "render/GlName.h"
+#include "render/Image.h"
+
+namespace engine {
+
+enum class PixelFormat { Rgba8888, Rgb888, Rgb565 };
+
+/// A picture on the GPU. It comes back by itself after a lost context. Texture coordinate (0, 0) is the top left.
+class Texture : public Object {
+public:
+    /// Null when the file is missing or undecodable. TextureCache shares the result.
+    static Ref<Texture> fromFile(std::string_view path);
+    static Ref<Texture> fromImage(Image image);
+    /// For a Framebuffer to draw into. Its pixels outlive the context only through Renderer::prepareForContextLoss.
+    static Ref<Texture> blank(int width, int height, PixelFormat format);
+
+    ~Texture() override;
+
+    Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    bool isOpaque() const { return opaque; }
+    /// In pixels from the top left. Whatever is sampled outside it is transparent.
+    const Rect& inkBounds() const { return ink; }
+
+    /// Replaces the pixels and the size of a texture made from an image.
+    void setImage(Image image);
+
+    /// Binds it to the active texture unit and returns its GL name.
+    unsigned bind();
+
+    struct Usage {
+        int count = 0;
+        std::size_t bytes = 0;
+    };
+    /// Of all the textures that exist, cached or not.
+    static Usage usage();
+
+private:
+    Texture();
+
+    void adopt(const Image& image);
+    void resize(int columns, int rows);
+    void upload(const Image* image);
+    void readBack();
+
+    GlName name{GlName::Kind::Texture};
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::Rgba8888;
+    bool opaque = false;
+    Rect ink;
+
+    // What it is restored from: its file, or else a copy of its pixels.
+    std::string file;
+    std::optional<Image> copy;
+    Subscription beforeContextLoss;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scene/SpriteFrame.h"
+
+#include <map>
+#include <set>
+
+namespace engine {
+
+/// The frames of the sprite sheets loaded so far, by name.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    /// Reads a sheet's property list, once. False, with the reason in the log, when it or its picture is unusable.
+    bool addSheet(std::string_view path);
+
+    /// Nothing for an unknown name. Reports nothing.
+    std::optional<SpriteFrame> find(std::string_view name) const;
+
+private:
+    /// Without its texture, so that a sheet that nothing shows can leave the texture cache.
+    struct Entry {
+        std::string picture;
+        SpriteFrame frame;
+    };
+
+    std::set<std::string, std::less<>> sheets;
+    std::map<std::string, Entry, std::less<>> entries;
+};
+
+} // namespace engine
