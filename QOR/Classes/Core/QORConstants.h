@@ -1,0 +1,28 @@
+#pragma once
+
+#include "QORBuildConfiguration.h"
+#include "device/Device.h"
+
+namespace QORConstants {
+
+inline const std::string musicEvent = "event:/Duskfolio2/Duskfolio2";
+inline const std::string blackImage = "Images/blackSolid.jpg";
+inline const std::string shareImage = "Images/socialImage.jpg";
+inline const std::string shareLink = shareLinkBase + "?pid=Share_Duskfolio2";
+
+inline std::string sponsorshipPage(std::string_view language) {
+    return website + (language == "es" ? "/es/sponsorship-es/" : "/en/sponsorship/");
+}
+
+/// Ends in "/"; empty when there is none. A host may set it under "content-server".
+inline std::string contentServer() {
+    const std::string address = engine::device::configuration("content-server", defaultContentServer);
+    return address.empty() || address.ends_with('/') ? address : address + '/';
+}
+
+/// Empty when there is none. A host may set it under "education-server".
+inline std::string educationServer() {
+    return engine::device::configuration("education-server", defaultEducationServer);
+}
+
+} // namespace QORConstants

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Core/QORNativeAlert.h"
+#include "Core/TurnDirection.h"
+#include "Model/QORBookModel.h"
+#include "scene/Scene.h"
+
+class QORAudioManager;
+class QORPage;
+class QORPageControls;
+
+/// Builds the scene of the current page and shows it: every turn, jump and reload goes through here.
+class QORManager {
+public:
+    /// The first call brings up the book engine. Nothing that its construction reaches may call this.
+    static QORManager* sharedQORManager();
+
+    bool isIpad() const { return bookModel->getDevice() == "ipad"; }
+
+    /// False when the book model could not be read. The host has been told, and no page will be shown.
+    bool hasBook() const { return bookModel->getNumberOfChapters() > 0; }
+
+    /// Replaces the intro by the saved page.
+    void startupPage();
+
+    /// Whether a turn would be accepted now: turning is allowed and the book goes on in that direction.
+    bool canTurn(TurnDirection direction) const;
+    void turnForwardPage() { turn(TurnDirection::Forward); }
+    void turnBackPage() { turn(TurnDirection::Back); }
+    /// Returns whether the turn was accepted.
+    bool turn(TurnDirection direction);
+
+    /// Always a page turn, also while turning is not allowed. A page outside the book is ignored.
+    void turnToPage(int page, int chapter, TurnDirection direction);
+    void forcePageReload();
+    /// Shows the current page with the transition that has been chosen.
+    void loadScene(TurnDirection direction);
+    /// The same for a named scene of the current chapter; the position and the music stay.
+    void loadExtraScene(std::string_view name, TurnDirection direction);
+
+    std::string pathForSceneOfPage() const;
+    /// Builds the scene of a page and makes it the current one, without showing it. A file that holds no page gives
+    /// the fallback page; null only when that is missing too.
+    engine::Scene* loadSceneNamed(const std::string& path);
+    engine::Scene* getCurrentScene() const { return currentScene; }
+
+    void showMenu();
+    void changeLanguage(const std::string& code) { bookModel->setLanguage(code); }
+    void askNotificationPermission();
+
+    void setCanTurnPage(bool allowed) { canTurnPage = allowed; }
+    void setCanSwipe(bool allowed);
+    /// The length of a swipe on that device class, as a fraction of the visible width, until the next page enters.
+    void setIPhoneSwipe(float factor);
+    void setIPadSwipe(float factor);
+    void resetSwipe();
+
+    /// Back to the page turn and the default times. Every page does it on entry, and may then choose another
+    /// transition; of several the cross-fade wins, then the fade.
+    void resetTransition();
+    void setCrossFadeTransition(bool on) { next.crossFades = on; }
+    void setFadeTransition(bool on) { next.fades = on; }
+    void setSlideInTransition(bool on) { next.slidesIn = on; }
+    void setFadeTransitionColor(engine::Color color) { next.fadeColor = color; }
+    void setCrossFadeTransitionTime(engine::Seconds time) { next.crossFadeTime = time; }
+    void setFadeTransitionTime(engine::Seconds time) { next.fadeTime = time; }
+    void setSlideInTransitionTime(engine::Seconds time) { next.slideInTime = time; }
+    /// Only stored: a page turn always takes the time of the device class.
+    void setPageTurnTransitionTime(engine::Seconds time) { next.pageTurnTime = time; }
+
+    /// Whether the page being entered was reached by turning back from the one after it.
+    bool isComingFromRightPage() const { return comingFromRight; }
+    void setComingFromRightPage(bool coming) { comingFromRight = coming; }
+    bool isComingFromLeftPage() const { return comingFromLeft; }
+    void setComingFromLeftPage(bool coming) { comingFromLeft = coming; }
+
+    /// Asks for a rating at the second and third start.
+    void showFirstRunAlerts();
+    void makeRate(int tag, QORNativeAlert::ButtonType button);
+
+    void bookInfo() const;
+    void currentPageInfo() const;
+
+    QORBookModel* const bookModel = new QORBookModel;
+    QORAudioManager* audioManager = nullptr;
+
+    /// Of the current scene: from the moment a turn is accepted, that is the one coming in. Null before the first.
+    QORPage* currentPage = nullptr;
+    QORPageControls* pageControls = nullptr;
+
+    /// Written and read by the menu.
+    engine::Node* menuRoot = nullptr;
+
+    /// Set by a page's entry; cleared by an accepted turn, and while the menu is open.
+    bool canTurnPage = false;
+    /// Read by the audio manager's stopAllFX; cleared by a page's entry.
+    bool stopAll = false;
+
+private:
+    struct TransitionChoice {
+        bool crossFades = false;
+        bool fades = false;
+        bool slidesIn = false;
+        engine::Color fadeColor = engine::black;
+        engine::Seconds crossFadeTime = 1.2s;
+        engine::Seconds fadeTime = 2.4s;
+        engine::Seconds slideInTime = 1.2s;
+        engine::Seconds pageTurnTime{};
+    };
+
+    QORManager();
+
+    std::string pathForScene(std::string_view page) const;
+    std::string pathForFallbackScene() const;
+    engine::Seconds pageTurnTime() const { return isIpad() ? 1s : 0.8s; }
+    void showWithChosenTransition(const std::string& path, TurnDirection direction);
+    void shouldShowPageControls();
+    void cueMusic();
+
+    engine::Ref<engine::Scene> currentScene;
+    TransitionChoice next;
+    bool comingFromRight = false;
+    bool comingFromLeft = false;
+    bool isFirstLoad = true;
+    bool keepsMusic = false;
+};

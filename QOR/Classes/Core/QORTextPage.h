@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Core/QORPage.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// A page with narration: pictures of its text and dialogs in the reader's language.
+class QORTextPage : public QORPage {
+public:
+    QORTextPage();
+    ~QORTextPage() override;
+
+    void onEnter() override;
+
+    /// Redraws the text and the dialogs in the current language.
+    virtual void changeLanguage();
+
+    /// Draws the text across the visible width, centred on `position` in `parent` (null: the page). The first `name`
+    /// that is not empty selects that shared text for the rest of the page's life, and replaces the text on show.
+    virtual void renderText(engine::Node* parent, engine::Vec2 position, std::string_view name, float opacity);
+    void removeText();
+
+    /// Puts a dialog of this page into the placeholder, with `replace` in place of its first child. A dialog that has
+    /// no picture is skipped.
+    void loadDialogWithIndex(int index, engine::Node* parent, bool replace = false);
+
+    bool isOnEnterFinished() const { return onEnterFinished; }
+
+protected:
+    /// Null before the entry, after removeText, and when there is no picture at all.
+    engine::Ref<engine::Sprite> textImage;
+
+private:
+    struct Dialog;
+
+    std::string pathOfPagePicture(std::string_view kind) const;
+
+    std::vector<Dialog> dialogs;
+    std::string commonTextName;
+    bool onEnterFinished = false;
+};
