@@ -25,6 +25,9 @@ public:
         AlphaTest ///< Like Standard, without the pixels whose texture alpha is at most "u_alphaThreshold".
     };
 
+    /// Where the vertex shader takes its inputs.
+    enum class Attribute { Position, TexCoord, Color };
+
     static Ref<Program> builtIn(BuiltIn which);
     /// Null when the file is missing (reported) or does not compile (logged).
     static Ref<Program> fromFile(std::string_view path);
@@ -66,6 +69,7 @@ private:
 
     Uniform& change(std::string_view uniform);
     bool build();
+    void locateUniforms();
 
     std::string source;
     std::string label;

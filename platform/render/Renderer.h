@@ -90,14 +90,14 @@ private:
     Scope push(const State& next);
     void pop();
     void applyState();
-    Program* programFor(const Material& material);
+    Program& programFor(const Material& material) const;
     Texture& plainWhite();
 
     State state;
     std::vector<State> outerStates;
     Batch batch;
-    Ref<Program> standardProgram;
-    Ref<Program> stencilProgram;
+    Ref<Program> standardProgram = Program::builtIn(Program::BuiltIn::Standard);
+    Ref<Program> stencilProgram = Program::builtIn(Program::BuiltIn::AlphaTest);
     Ref<Texture> whiteTexture;
     int drawCallCount = 0;
     int frameDrawCalls = 0;

@@ -1,0 +1,89 @@
+#include "render/Image.h"
+
+#include "base/Log.h"
+#include "files/FileSystem.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+/// Keeps a damaged header from asking for gigabytes.
+bool isPlausibleSize(std::int64_t width, std::int64_t height) {
+    constexpr int longestSide = 8192;
+    return width > 0 && height > 0 && width <= longestSide && height <= longestSide;
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) || !isPlausibleSize(png.width, png.height))
+        return std::nullopt;
+
+    const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.data(), 0, nullptr))
+        return std::nullopt;
+    if (hasAlpha)
+        image.premultiply();
+    return image;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+    if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &subsampling, &colorSpace) != 0 ||
+        !isPlausibleSize(width, height))
+        return std::nullopt;
+
+    Image image(width, height);
+    if (tjDecompress2(decoder.get(), data, bytes.size(), image.data(), width, 0, height, TJPF_RGBA, 0) != 0)
+        return std::nullopt;
+    return image;
+}
+
+} // namespace
+
+Image::Image(int width, int height)
+    : columns(width), rows(height), channels(sizeof(Rgba) * static_cast<std::size_t>(width) * height) {}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    return bytes.starts_with("\xff\xd8") ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+std::optional<Image> Image::fromFile(std::string_view path) {
+    const auto bytes = files::read(path);
+    if (!bytes)
+        return std::nullopt;
+    auto image = decode(*bytes);
+    if (!image)
+        log("Cannot decode the picture {}", files::withinAssets(path));
+    return image;
+}
+
+std::span<Rgba> Image::row(int y) {
+    return {reinterpret_cast<Rgba*>(data()) + std::ptrdiff_t{y} * columns, static_cast<std::size_t>(columns)};
+}
+
+std::span<const Rgba> Image::row(int y) const {
+    return const_cast<Image*>(this)->row(y);
+}
+
+void Image::premultiply() {
+    for (std::uint8_t *pixel = data(), *end = pixel + channels.size(); pixel != end; pixel += sizeof(Rgba)) {
+        const std::uint8_t alpha = pixel[3];
+        if (alpha == 0)
+            std::memset(pixel, 0, sizeof(Rgba));
+        else if (alpha != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = modulate(pixel[channel], alpha);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "render/Renderer.h"
+
+#include "render/Framebuffer.h"
+#include "render/Quads.h"
+#include "scene/Node.h"
+#include "scene/Screen.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+constexpr unsigned allStencilBits = 0xff;
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void setBox(decltype(glViewport) set, const Rect& pixels) {
+    set(static_cast<GLint>(pixels.minX()), static_cast<GLint>(pixels.minY()), static_cast<GLsizei>(pixels.size.width),
+        static_cast<GLsizei>(pixels.size.height));
+}
+
+bool liesOutside(const Quad& quad, Size area) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [low, high] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return right < 0 || left > area.width || high < 0 || low > area.height;
+}
+
+} // namespace
+
+Renderer& Renderer::instance() {
+    static auto& renderer = *new Renderer;
+    return renderer;
+}
+
+void Renderer::drawFrame(Node& root) {
+    drawCallCount = 0;
+    {
+        const Screen& screen = Screen::instance();
+        const auto frame = push({.area = screen.visibleSize(), .viewport = screen.viewport()});
+        clear({0, 0, 0, 255});
+        root.visit(*this, {});
+    }
+    frameDrawCalls = drawCallCount;
+}
+
+void Renderer::contextRecreated() {
+    GlName::forgetAll();
+    recreated.send();
+}
+
+void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                             std::span<const std::uint16_t> indices) {
+    if (!batch.accepts(material, vertices.size())) {
+        flush();
+        batch.setMaterial(material);
+    }
+    batch.add(vertices, indices);
+}
+
+void Renderer::drawQuad(const Material& material, const Quad& quad) {
+    static constexpr std::array<std::uint16_t, 6> halves{0, 1, 2, 0, 2, 3};
+    if (!liesOutside(quad, state.area))
+        drawTriangles(material, quad, halves);
+}
+
+void Renderer::drawFan(const Material& material, std::span<const Vertex> corners) {
+    static constexpr std::array<std::uint16_t, 3> triangle{0, 1, 2};
+    for (std::size_t last = 2; last < corners.size(); ++last)
+        drawTriangles(material, std::array{corners[0], corners[last - 1], corners[last]}, triangle);
+}
+
+void Renderer::fillRect(const Rect& box, Rgba color, const Transform& toWorld) {
+    drawQuad({}, toWorld * boxQuad(box, color));
+}
+
+void Renderer::drawLine(Vec2 from, Vec2 to, float width, Rgba color) {
+    drawQuad({}, lineQuad(from, to, width, color));
+}
+
+bool Renderer::ignoresTransparent(const Material& material) const {
+    using enum BlendFactor;
+    const BlendFactor kept = material.blend.destination;
+    return !material.program && !state.stencilWritten &&
+           (kept == OneMinusSourceAlpha || kept == One || kept == OneMinusSourceColor);
+}
+
+Renderer::Scope Renderer::clipTo(const Rect& worldBox) {
+    const Rect& view = state.viewport;
+    const auto toPixel = [&](float x, float y) {
+        return view.origin + Vec2{std::round(x * view.size.width / state.area.width),
+                                  std::round(y * view.size.height / state.area.height)};
+    };
+    const Rect box =
+        Rect::between(toPixel(worldBox.minX(), worldBox.minY()), toPixel(worldBox.maxX(), worldBox.maxY()));
+    State next = state;
+    next.scissor = overlap(state.scissor.value_or(view), box);
+    return push(next);
+}
+
+Renderer::Scope Renderer::clipTo(Node& stencil, const Transform& parentToWorld, float alphaThreshold) {
+    // Each level of nesting takes the next bit. Past the last one, the outer stencils alone cut.
+    if (state.stencilTaken == allStencilBits)
+        return push(state);
+    const unsigned bit = state.stencilTaken + 1;
+
+    State inside = state;
+    inside.stencilTaken |= bit;
+    {
+        State writing = inside;
+        writing.stencilWritten = bit;
+        writing.alphaThreshold = alphaThreshold;
+        const auto scope = push(writing);
+        // The bits above are free, and GL clears all bits faster than some.
+        glStencilMask(allStencilBits & ~(bit - 1));
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilMask(bit);
+        stencil.visit(*this, parentToWorld);
+    }
+    inside.stencilTested |= bit;
+    return push(inside);
+}
+
+Renderer::Scope Renderer::drawInto(Framebuffer& framebuffer, Size area) {
+    return push({.target = &framebuffer, .area = area, .viewport = {{}, framebuffer.texture()->size()}});
+}
+
+void Renderer::clear(Rgba color) {
+    flush();
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::flush() {
+    if (!batch.isEmpty()) {
+        const Material material = batch.material();
+        if (programFor(material).use(state.area)) {
+            (material.texture ? *material.texture : plainWhite()).bind();
+            batch.draw();
+            ++drawCallCount;
+        }
+    }
+    batch.clear();
+}
+
+Renderer::Scope Renderer::push(const State& next) {
+    flush();
+    outerStates.push_back(std::exchange(state, next));
+    applyState();
+    return Scope(*this);
+}
+
+void Renderer::pop() {
+    flush();
+    state = outerStates.back();
+    outerStates.pop_back();
+    applyState();
+}
+
+void Renderer::applyState() {
+    if (state.target)
+        state.target->bind(state.stencilTaken != 0);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    setBox(glViewport, state.viewport);
+
+    setEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
+    if (state.scissor)
+        setBox(glScissor, *state.scissor);
+
+    setEnabled(GL_STENCIL_TEST, state.stencilTaken != 0);
+    glStencilFunc(GL_EQUAL, allStencilBits, state.stencilTested);
+    glStencilOp(GL_KEEP, GL_KEEP, state.stencilWritten ? GL_REPLACE : GL_KEEP);
+    glStencilMask(state.stencilWritten);
+    const bool paints = !state.stencilWritten;
+    glColorMask(paints, paints, paints, paints);
+    if (!paints)
+        stencilProgram->set("u_alphaThreshold", state.alphaThreshold < 1 ? state.alphaThreshold : -1);
+}
+
+Program& Renderer::programFor(const Material& material) const {
+    if (state.stencilWritten)
+        return *stencilProgram;
+    return material.program ? *material.program : *standardProgram;
+}
+
+Texture& Renderer::plainWhite() {
+    if (!whiteTexture) {
+        Image pixel(1, 1);
+        pixel.row(0)[0] = Rgba{};
+        whiteTexture = Texture::fromImage(std::move(pixel));
+    }
+    return *whiteTexture;
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "render/TextureCache.h"
+
+#include "base/Log.h"
+#include "files/FileSystem.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static auto& cache = *new TextureCache;
+    return cache;
+}
+
+Ref<Texture> TextureCache::load(std::string_view path) {
+    const std::string fullPath = files::fullPath(path);
+    if (fullPath.empty()) {
+        reportMissing(Missing::File, files::withinAssets(path));
+        return nullptr;
+    }
+    if (const auto known = byFullPath.find(fullPath); known != byFullPath.end())
+        return known->second;
+
+    Ref<Texture> texture = Texture::fromFile(fullPath);
+    if (texture)
+        byFullPath.emplace(fullPath, texture);
+    return texture;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(byFullPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+} // namespace engine
