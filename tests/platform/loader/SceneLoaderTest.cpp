@@ -1,0 +1,159 @@
+#include "loader/SceneLoader.h"
+
+#include "loader/ObjectFactory.h"
+#include "particles/ParticleSystem.h"
+#include "scene/Sprite.h"
+#include "support/SceneFile.h"
+#include "support/SceneWithAssets.h"
+#include "ui/Button.h"
+#include "ui/Placement.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+template <class T>
+NodeReader* readerOf() {
+    static struct : NodeReader {
+        Node* createNode(const NodeRecord& record) override {
+            Node* node = create<T>();
+            if (node)
+                applyProperties(*node, record);
+            return node;
+        }
+    } reader;
+    return &reader;
+}
+
+struct Lamp : Node {
+    void update(float) override { ++frames; }
+    int frames = 0;
+};
+
+struct Faulty : Node {
+    bool init() override { return false; }
+};
+
+struct Room : Node {
+    bool init() override {
+        wasBlankAtSetUp = name().empty() && children().empty() && !component<ExtensionData>();
+        registerReader("LampReader", readerOf<Lamp>);
+        return true;
+    }
+    bool wasBlankAtSetUp = false;
+};
+
+class SceneLoader : public SceneWithAssets {
+protected:
+    Node* load(const SceneFile& file) { return loadBytes(file.bytes()); }
+    Node* loadBytes(std::string_view bytes) {
+        writeAsset("scene.csb", bytes);
+        return loadScene("scene.csb");
+    }
+};
+
+TEST_F(SceneLoader, ASetUpRegistersTheReadersOfItsChildren) {
+    registerReader("RoomReader", readerOf<Room>);
+    const auto file = SceneFile("room").ofClass("Room").add(SceneFile("lamp").ofClass("Lamp").extensionData("3 4"));
+    const Ref room = dynamic_cast<Room*>(load(file));
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(room->wasBlankAtSetUp);
+    EXPECT_TRUE(room->component<ExtensionData>());
+
+    auto* lamp = room->find<Lamp>("lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->extensionData(), "3 4");
+    step();
+    EXPECT_EQ(lamp->frames, 0);
+    scene->addChild(room);
+    step();
+    EXPECT_EQ(lamp->frames, 1);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(SceneLoader, StoredPropertiesOverrideThoseOfTheKindAndOpacityCascades) {
+    writeWhitePicture("leaf.png", 40, 20);
+    auto leaf = SceneFile("leaf").sprite("leaf.png").at({100, 100});
+    leaf.stored.scale = std::make_unique<format::Pair>(2, 1);
+    leaf.stored.rotation = 90;
+    auto file = SceneFile().add(leaf).add(SceneFile("knob").button("leaf.png").sized({10, 30}));
+    file.stored.opacity = 51;
+
+    const Node* root = load(file);
+    const Rect box = root->find<Sprite>("leaf")->boundingBox();
+    EXPECT_NEAR(box.minX(), 90, 0.01);
+    EXPECT_NEAR(box.maxY(), 140, 0.01);
+    EXPECT_EQ(root->find<Button>("knob")->boundingBox(), (Rect{{-5, -15}, {10, 30}}));
+    EXPECT_EQ(addTo(root->find("leaf"))->displayedOpacity(), 51);
+}
+
+TEST_F(SceneLoader, TheRestOfASceneSurvivesWhatIsMissing) {
+    registerReader("FaultyReader", readerOf<Faulty>);
+    const Node* root = load(SceneFile()
+                                .add(SceneFile("ghost").ofClass("Ghost").add(SceneFile("sheet")))
+                                .add(SceneFile("faulty").ofClass("Faulty").add(SceneFile("part")))
+                                .add(SceneFile("picture").sprite("gone.png"))
+                                .add(SceneFile("dust").particles("gone.plist")));
+    EXPECT_THAT(root->children(), SizeIs(3));
+    EXPECT_TRUE(root->find("ghost/sheet"));
+    EXPECT_TRUE(root->find<Sprite>("picture"));
+    EXPECT_TRUE(root->find<ParticleSystem>("dust"));
+    EXPECT_THAT(reports, ElementsAre("missing reader GhostReader", "missing file gone.png", "missing file gone.plist"));
+}
+
+TEST_F(SceneLoader, MissingTruncatedAndBottomlessFilesGiveNullAndOneLine) {
+    EXPECT_FALSE(loadScene("gone.csb"));
+    EXPECT_THAT(reports, ElementsAre("missing file gone.csb"));
+
+    SceneFile deep;
+    for (int level = 0; level < 100; ++level)
+        deep = SceneFile().add(deep);
+    const std::string whole = SceneFile("root").add(SceneFile("child")).bytes();
+    for (const std::string& bytes : {std::string(), whole.substr(0, 5), whole.substr(0, whole.size() / 2),
+                                     std::string("<not a scene file at all>"), deep.bytes()}) {
+        reports.clear();
+        EXPECT_FALSE(loadBytes(bytes));
+        EXPECT_THAT(reports, ElementsAre("log Damaged scene file: scene.csb"));
+    }
+}
+
+TEST_F(SceneLoader, NoCorruptByteCrashesIt) {
+    installFont();
+    const std::string whole =
+        SceneFile("root").add(SceneFile().label("a").sized({9, 9})).add(SceneFile().sprite("a.png")).bytes();
+    int refused = 0;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const char value : {'\x00', '\x05', '\xff'}) {
+            std::string bytes = whole;
+            bytes[at] = value;
+            refused += loadBytes(bytes) == nullptr;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(SceneLoader, TheLayoutPassFollowsTheRootsSizeDownTheTree) {
+    auto knob = SceneFile("knob").at({1, 7});
+    knob.stored.placement = std::make_unique<format::PlacementT>();
+    knob.stored.placement->x = 1.f;
+    knob.stored.placement->offset = std::make_unique<format::Pair>(-10, 99);
+    auto bar = SceneFile("bar").sized({1, 30}).add(knob);
+    bar.stored.placement = std::make_unique<format::PlacementT>();
+    bar.stored.placement->y = 0.25f;
+    bar.stored.placement->width = 0.5f;
+
+    Node* root = load(SceneFile().add(bar));
+    root->setSize({600, 800});
+    layOut(*root);
+    EXPECT_EQ(root->find("bar")->boundingBox(), (Rect{{0, 200}, {300, 30}}));
+    EXPECT_EQ(root->find("bar/knob")->position(), (Vec2{290, 7}));
+}
+
+TEST_F(SceneLoader, TheFactoryMakesRegisteredClassesOnly) {
+    registerClass<Lamp>("Lamp");
+    EXPECT_TRUE(dynamic_cast<Lamp*>(createByClassName("Lamp")));
+    EXPECT_FALSE(createByClassName("Room"));
+}
+
+} // namespace
