@@ -56,7 +56,7 @@ protected:
 TEST_F(SceneLoader, ASetUpRegistersTheReadersOfItsChildren) {
     registerReader("RoomReader", readerOf<Room>);
     const auto file = SceneFile("room").ofClass("Room").add(SceneFile("lamp").ofClass("Lamp").extensionData("3 4"));
-    const Ref room = dynamic_cast<Room*>(load(file));
+    const engine::Ref room = dynamic_cast<Room*>(load(file));
     ASSERT_TRUE(room);
     EXPECT_TRUE(room->wasBlankAtSetUp);
     EXPECT_TRUE(room->component<ExtensionData>());
