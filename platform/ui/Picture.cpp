@@ -1,5 +1,6 @@
 #include "ui/Picture.h"
 
+#include "render/Quads.h"
 #include "render/Renderer.h"
 
 namespace engine {
@@ -8,10 +9,8 @@ void drawPicture(Renderer& renderer, Texture* texture, const Rect& box, Rgba tin
     const Material material{texture};
     if (!texture || (tint.a == 0 && renderer.ignoresTransparent(material)))
         return;
-    const auto corner = [&](float x, float y) {
-        return Vertex{toWorld * (box.origin + box.size.toVec2() * Vec2{x, y}), {x, 1 - y}, tint};
-    };
-    renderer.drawQuad(material, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    const Transform fromTexture{box.size.width, 0, 0, -box.size.height, box.minX(), box.maxY()};
+    renderer.drawQuad(material, toWorld * fromTexture * boxQuad({{}, {1, 1}}, tint, {1, 1}));
 }
 
 } // namespace engine

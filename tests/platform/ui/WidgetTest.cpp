@@ -80,9 +80,8 @@ TEST_F(Widgets, AContainerHearsEachPhaseFirstAndMayTakeTheHighlightForGood) {
         if (phase == Moved && !std::exchange(taken, true))
             sender.dropHighlight();
     };
-    EXPECT_THAT(stroke({middle, {220, 200}, middle}),
-                ElementsAre("panel began", "began", "panel moved", "moved", "panel moved", "moved", "panel ended",
-                            "cancelled"));
+    EXPECT_THAT(stroke({middle, {220, 200}, middle}), ElementsAre("panel began", "began", "panel moved", "moved",
+                                                                  "panel moved", "moved", "panel ended", "cancelled"));
 }
 
 TEST_F(Widgets, ACallbackMayRemoveItsOwnButton) {
