@@ -1,0 +1,7 @@
+package org.qor.cpp;
+
+class QORAppsFlyer {
+    static void pageGate(String text) {
+        Probe.record("gate " + text);
+    }
+}

@@ -1,0 +1,7 @@
+package org.qor.cpp;
+
+class QORNativeUtils {
+    static String getIdDevice() {
+        return "id é📖";
+    }
+}

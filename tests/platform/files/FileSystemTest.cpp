@@ -1,0 +1,82 @@
+#include "files/FileSystem.h"
+
+#include "support/HostFolders.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace engine;
+using namespace testing;
+
+using FileSystem = HostFolders;
+
+TEST_F(FileSystem, TriesEachSearchPathWithAndWithoutTheResolutionFolder) {
+    const TemporaryFolder mounted;
+    for (const std::string& folder : {std::string("res"), std::string(), mounted.path()})
+        files::addSearchPath(folder);
+    files::setResolutionFolder("large");
+
+    // Each file outranks those before it.
+    for (const auto& [folder, name] : std::initializer_list<std::pair<const TemporaryFolder*, const char*>>{
+             {&mounted, "art/a.png"},
+             {&mounted, "large/art/a.png"},
+             {&assets, "res/art/a.png"},
+             {&assets, "res/art/large/a.png"},
+             {&assets, "res/large/art/a.png"},
+             {&assets, "art/a.png"}}) {
+        folder->put(name, "");
+        EXPECT_EQ(files::fullPath("art/a.png"), *folder / name);
+    }
+}
+
+TEST_F(FileSystem, TheAssetSchemeLeadsToTheAssetRoot) {
+    const std::string bytes("a\0\xff\r\n", 5);
+    assets.put("FX/a.mp3", bytes);
+    EXPECT_EQ(files::read("file:///android_asset/FX/a.mp3"), bytes);
+    EXPECT_EQ(files::withinAssets("file:///android_asset/FX/a.mp3"), "FX/a.mp3");
+}
+
+TEST_F(FileSystem, OnlyReadingReportsAMissingFile) {
+    assets.put("folder/a", "");
+    EXPECT_FALSE(files::exists("folder"));
+    EXPECT_FALSE(files::exists(""));
+    EXPECT_FALSE(files::exists("b"));
+    EXPECT_EQ(files::read("folder/a"), "");
+    EXPECT_THAT(lines.take(), IsEmpty());
+
+    EXPECT_FALSE(files::read("b"));
+    EXPECT_THAT(lines.take(), ElementsAre("missing file b"));
+}
+
+TEST_F(FileSystem, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    ASSERT_TRUE(files::write("cache", "old"));
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{8, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool written = files::write("cache", "more than there is room for");
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files::read(data / "cache"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
+}
+
+TEST_F(FileSystem, RemovingNeverReachesIntoTheAssetTree) {
+    assets.put("a.jpg", "");
+    std::filesystem::create_directory_symlink(assets.path(), data / "link");
+    const std::string climbing = std::filesystem::relative(assets / "a.jpg", data.path());
+    for (const std::string& path : {std::string("a.jpg"), assets / "a.jpg", climbing, std::string("link/a.jpg")})
+        EXPECT_FALSE(files::remove(path)) << path;
+    EXPECT_TRUE(files::exists("a.jpg"));
+
+    data.put("book/b.jpg", "");
+    data.put("banners/c.jpg", "");
+    host().assetRoot = data / "book";
+    EXPECT_FALSE(files::remove("book/b.jpg"));
+    EXPECT_TRUE(files::remove(data / "banners/c.jpg"));
+    EXPECT_FALSE(files::exists(data / "banners/c.jpg"));
+}

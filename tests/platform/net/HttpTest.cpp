@@ -1,0 +1,91 @@
+#include "net/Http.h"
+
+#include "net/Url.h"
+#include "support/FinishBackgroundWork.h"
+#include "support/LoopbackServer.h"
+#include "support/ObservedLines.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+/// Also checks that the completion comes once, later, and on this thread.
+http::Response fetch(http::Request request) {
+    std::vector<http::Response> responses;
+    http::send(std::move(request), [&, caller = std::this_thread::get_id()](const http::Response& response) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        responses.push_back(response);
+    });
+    EXPECT_THAT(responses, IsEmpty());
+    finishBackgroundWork();
+    EXPECT_THAT(responses, SizeIs(1));
+    return responses.at(0);
+}
+
+const std::string binary("a\0\xff\r\n", 5);
+
+} // namespace
+
+TEST(Http, GetFollowsARedirectAndBringsBackBytesAndTag) {
+    LoopbackServer server;
+    ObservedLines lines;
+    server.serve("old", {.status = 302, .headers = {{"Location", "/new"}}});
+    server.serve("new", {binary});
+
+    const auto response = fetch({.url = server.url() + "old", .tag = "picture"});
+    EXPECT_TRUE(response.succeeded());
+    EXPECT_EQ(response.body, binary);
+    EXPECT_EQ(response.tag, "picture");
+    EXPECT_THAT(lines.take(), ElementsAre("http GET " + server.url() + "old"));
+}
+
+TEST(Http, PostSendsHeadersAndBodyAndOnly2xxSucceeds) {
+    LoopbackServer server;
+    for (const auto& [status, succeeds] : {std::pair{200, true}, {201, true}, {404, false}, {500, false}}) {
+        server.serve("track", {.status = status});
+        const auto response = fetch({.method = http::Method::Post,
+                                     .url = server.url() + "track?by=" + percentEncoded("é &/~"),
+                                     .headers = {"Content-Type: application/json"},
+                                     .body = binary});
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.succeeded(), succeeds);
+    }
+    EXPECT_THAT(server.received().at(0), FieldsAre("POST", "/track?by=%C3%A9%20%26%2F~",
+                                                   Contains(Pair("Content-Type", "application/json")), binary));
+}
+
+TEST(Http, OtherSchemesLoopsAndExceededLimitsFailWithoutABody) {
+    LoopbackServer server;
+    const std::string url = server.url();
+    server.serve("file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    server.serve("loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    server.serve("large", {std::string(100'000, 'x')});
+    server.serve("slow", {.stalls = true});
+
+    const std::vector<http::Request> requests{{.url = ""},
+                                              {.url = "file:///etc/passwd"},
+                                              {.url = url.substr(std::strlen("http://")) + "large"},
+                                              {.url = url + "file"},
+                                              {.url = url + "loop"},
+                                              {.url = url + "large", .sizeLimit = 99'999},
+                                              {.url = url + "slow", .timeLimit = 50ms}};
+    for (const http::Request& request : requests)
+        EXPECT_THAT(fetch(request), FieldsAre(0, "", "", Not(IsEmpty()))) << request.url;
+}
+
+TEST(Http, QuittingDoesNotWaitForASlowServer) {
+    const auto quitDuringARequest = [] {
+        alarm(30);
+        static auto& server = *new LoopbackServer;
+        server.serve("slow", {.stalls = true});
+        http::send({.url = server.url() + "slow", .timeLimit = 1h}, nullptr);
+        while (server.received().empty())
+            std::this_thread::sleep_for(1ms);
+        std::exit(0);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quitDuringARequest(), ExitedWithCode(0), "");
+}

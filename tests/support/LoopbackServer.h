@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A real HTTP server on a free port of 127.0.0.1. A path it was not told about gets a 404.
+class LoopbackServer {
+public:
+    struct Answer {
+        std::string body;
+        int status = 200;
+        std::map<std::string, std::string> headers;
+        /// Keeps the client waiting for as long as the server lives.
+        bool stalls = false;
+    };
+
+    struct Received {
+        std::string method;
+        /// Path and query, as sent.
+        std::string target;
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    LoopbackServer();
+    ~LoopbackServer();
+
+    /// Ends in "/".
+    std::string url() const;
+
+    /// Sets or replaces the answer to GET and POST at url() + path.
+    void serve(const std::string& path, Answer answer);
+
+    std::vector<Received> received() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
