@@ -3,7 +3,8 @@
 #include "support/HostFolders.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using PropertyList = HostFolders;
 
