@@ -18,13 +18,13 @@ TEST_F(FileSystem, TriesEachSearchPathWithAndWithoutTheResolutionFolder) {
     files::setResolutionFolder("large");
 
     // Each file outranks those before it.
-    for (const auto& [folder, name] : std::initializer_list<std::pair<const TemporaryFolder*, const char*>>{
-             {&mounted, "art/a.png"},
-             {&mounted, "large/art/a.png"},
-             {&assets, "res/art/a.png"},
-             {&assets, "res/art/large/a.png"},
-             {&assets, "res/large/art/a.png"},
-             {&assets, "art/a.png"}}) {
+    for (const auto& [folder, name] :
+         std::initializer_list<std::pair<const TemporaryFolder*, const char*>>{{&mounted, "art/a.png"},
+                                                                               {&mounted, "large/art/a.png"},
+                                                                               {&assets, "res/art/a.png"},
+                                                                               {&assets, "res/art/large/a.png"},
+                                                                               {&assets, "res/large/art/a.png"},
+                                                                               {&assets, "art/a.png"}}) {
         folder->put(name, "");
         EXPECT_EQ(files::fullPath("art/a.png"), *folder / name);
     }
