@@ -1,0 +1,45 @@
+#include "skeleton/SkeletonAsset.h"
+
+#include "files/FileSystem.h"
+#include "skeleton/Atlas.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<const SkeletonAsset> readAsset(std::string_view jsonPath, std::string_view atlasPath) {
+    const auto json = files::read(jsonPath);
+    const auto atlasText = json ? files::read(atlasPath) : std::nullopt;
+    auto atlas = atlasText ? Atlas::parse(*atlasText, atlasPath) : std::nullopt;
+    if (!atlas)
+        return nullptr;
+
+    const std::string folder(atlasPath.substr(0, atlasPath.rfind('/') + 1));
+    std::vector<Ref<Texture>> pages;
+    for (Atlas::Page& page : atlas->pages) {
+        const Ref<Texture> texture = Texture::fromFile(folder + page.file);
+        if (!texture)
+            return nullptr;
+        if (page.size.width == 0 || page.size.height == 0)
+            page.size = texture->size();
+        pages.push_back(texture);
+    }
+
+    auto data = SkeletonData::parse(*json, *atlas, jsonPath);
+    return data ? std::make_shared<SkeletonAsset>(std::move(*data), std::move(pages)) : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<const SkeletonAsset> SkeletonAsset::load(std::string_view jsonPath, std::string_view atlasPath) {
+    using Paths = std::pair<std::string, std::string>;
+    static auto& inUse = *new std::map<Paths, std::weak_ptr<const SkeletonAsset>>;
+    std::erase_if(inUse, [](const auto& entry) { return entry.second.expired(); });
+
+    auto& shared = inUse[Paths(jsonPath, atlasPath)];
+    auto asset = shared.lock();
+    if (!asset)
+        shared = asset = readAsset(jsonPath, atlasPath);
+    return asset;
+}
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "render/Renderer.h"
+#include "skeleton/Animator.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonAsset.h"
+
+namespace engine {
+namespace {
+
+// In points of the screen, whatever the skeleton's scale.
+constexpr float outlineWidth = 3;
+constexpr float boneWidth = 6;
+constexpr float jointWidth = 14;
+
+constexpr Rgba outlineColor{40, 120, 255};
+constexpr Rgba boneColor{255, 40, 40};
+constexpr Rgba jointColor{40, 220, 70};
+
+Blend blendOf(const SkeletonData::Slot& slot, Blend nodeBlend) {
+    switch (slot.blending) {
+    case SkeletonData::Blending::Additive:
+        return {BlendFactor::One, BlendFactor::One};
+    case SkeletonData::Blending::Multiply:
+        return blending::multiply;
+    case SkeletonData::Blending::Screen:
+        return {BlendFactor::One, BlendFactor::OneMinusSourceColor};
+    case SkeletonData::Blending::Normal:
+        break;
+    }
+    return nodeBlend;
+}
+
+/// The node's premultiplied tint times the colours of the slot and of the image.
+Rgba vertexColor(Rgba tint, const float* slot, const std::array<float, 4>& image) {
+    // A curve may overshoot.
+    const auto factor = [&](std::size_t channel) { return std::clamp(slot[channel], 0.f, 1.f) * image[channel]; };
+    const auto scaled = [alpha = factor(3)](std::uint8_t channel, float by) {
+        return static_cast<std::uint8_t>(channel * by * alpha + 0.5f);
+    };
+    return {scaled(tint.r, factor(0)), scaled(tint.g, factor(1)), scaled(tint.b, factor(2)), scaled(tint.a, 1)};
+}
+
+void drawSlotOutlines(Renderer& renderer, const SkeletonData& data, const Pose& pose, const Transform& toWorld) {
+    for (const SkeletonData::Slot& slot : data.slots) {
+        const SkeletonData::Attachment* image = pose.attachment(slot);
+        if (!image)
+            continue;
+        const std::span<const Vec2> points = pose.vertices(*image);
+        const std::vector<std::uint16_t>& corners = image->triangles;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            // A region's two triangles each end with the diagonal, which is no part of its outline.
+            const bool closesTriangle = i % 3 == 2;
+            if (closesTriangle && image->deformChannel == SkeletonData::none)
+                continue;
+            const std::size_t next = closesTriangle ? i - 2 : i + 1;
+            renderer.drawLine(toWorld * points[corners[i]], toWorld * points[corners[next]], outlineWidth,
+                              outlineColor);
+        }
+    }
+}
+
+void drawBones(Renderer& renderer, const SkeletonData& data, const Pose& pose, const Transform& toWorld) {
+    for (std::size_t i = 0; i < data.bones.size(); ++i) {
+        const Transform boneToWorld = toWorld * pose.worldTransform(i);
+        const Vec2 joint = boneToWorld * Vec2{};
+        if (const Vec2 tip = boneToWorld * Vec2{data.bones[i].length, 0}; tip != joint)
+            renderer.drawLine(joint, tip, boneWidth, boneColor);
+        constexpr Size dot{jointWidth, jointWidth};
+        renderer.fillRect({joint - dot.center(), dot}, jointColor);
+    }
+}
+
+} // namespace
+
+void Skeleton::draw(Renderer& renderer, const Transform& toWorld) {
+    if (!animator)
+        return;
+    const SkeletonData& data = asset->data;
+    const Pose& pose = animator->poseToDraw();
+
+    static auto& vertices = *new std::vector<Vertex>;
+    for (std::size_t position = 0; position < data.slots.size(); ++position) {
+        const SkeletonData::Slot& slot = pose.slotDrawnAt(position);
+        const SkeletonData::Attachment* image = pose.attachment(slot);
+        if (!image || image->isHitZone)
+            continue;
+
+        Material paint = material(asset->pages[image->page], toWorld);
+        paint.blend = blendOf(slot, paint.blend);
+        const Rgba shade = vertexColor(tint(), &pose.channels().numbers[slot.colorChannel], image->color);
+        if (shade.a == 0 && renderer.ignoresTransparent(paint))
+            continue;
+
+        vertices.clear();
+        for (const Vec2 point : pose.vertices(*image))
+            vertices.push_back({toWorld * point, image->textureCoordinates[vertices.size()], shade});
+        renderer.drawTriangles(paint, vertices, image->triangles);
+    }
+
+    if (debugSlots)
+        drawSlotOutlines(renderer, data, pose, toWorld);
+    if (debugBones)
+        drawBones(renderer, data, pose, toWorld);
+}
+
+} // namespace engine
