@@ -1,0 +1,40 @@
+#include "writers/Emitter.h"
+
+#include "art/Art.h"
+#include "source/Words.h"
+
+namespace sample {
+
+void writeEmitter(const std::string& path, const Json& source, const Style& style, Output& output) {
+    const Json overrides = source.expanded("preset");
+    const Json& defaults = style.kit->particles["defaults"];
+    const Json& preset = style.kit->particles[overrides["preset"].string("dust")];
+    if (!preset)
+        fail("unknown particle preset {}", overrides["preset"].dump());
+    const Json settings = defaults.with(preset).with(overrides);
+
+    Json plist;
+    const Color color = style.color(settings["color"].string());
+    for (const std::string moment : {"start", "finish"})
+        for (const auto& [channel, value] : {std::pair{"Red", color.r}, {"Green", color.g}, {"Blue", color.b}}) {
+            plist.set(moment + "Color" + channel, value);
+            plist.set(moment + "ColorVariance" + channel, 0.0);
+        }
+    const Vec area = settings["area"].pair();
+    plist.set("sourcePositionVariancex", area.x / 2);
+    plist.set("sourcePositionVariancey", area.y / 2);
+    for (const Json& setting : settings) {
+        if (hasWord("preset color area art", setting.key()))
+            continue;
+        if (!defaults[setting.key()] && !plist[setting.key()])
+            fail("unknown particle key \"{}\"", setting.key());
+        plist.set(setting.key(), setting);
+    }
+
+    const std::string texture = style.identify(settings["art"]) + ".png";
+    plist.set("textureFileName", texture);
+    output.writePicture(std::filesystem::path(path).replace_filename(texture), renderArt(settings["art"], style));
+    output.writePlist(path, plist);
+}
+
+} // namespace sample
