@@ -55,7 +55,8 @@ int generate(const path& sources, const path& root, const path& font, const path
         jobs.push_back({source.name, inputs, [&](Output& output) { writeSource(source, kit, output); }});
     }
     for (const Json& plist : book.plists)
-        jobs.push_back({plist.key(), tool + plist.dump(), [&](Output& output) { output.writePlist(plist.key(), plist); }});
+        jobs.push_back(
+            {plist.key(), tool + plist.dump(), [&](Output& output) { output.writePlist(plist.key(), plist); }});
     for (const path& file : filesBelow(sources / "files"))
         jobs.push_back(copying(file, file.lexically_relative(sources / "files")));
     if (!font.empty())

@@ -73,7 +73,8 @@ void branch(const Brush& b, Vec from, double angle, double length, double thickn
         return;
     for (const double side : {-1, 1}) {
         const double turn = side * b.dice(0.25, 0.7), shrink = b.dice(0.6, 0.8);
-        branch(b, stepped(spine.back(), angle, -thickness * 0.2), angle * 0.85 + turn, length * shrink, thickness * 0.62, forks - 1);
+        branch(b, stepped(spine.back(), angle, -thickness * 0.2), angle * 0.85 + turn, length * shrink,
+               thickness * 0.62, forks - 1);
     }
 }
 
@@ -135,7 +136,8 @@ void pines(const Brush& b) {
 }
 
 void deadwood(const Brush& b) {
-    treeRow(b, 0.42, [&](Vec foot, double height) { branch(b, foot, b.dice(-0.1, 0.1), height * 0.38, height * 0.06, 4); });
+    treeRow(b, 0.42,
+            [&](Vec foot, double height) { branch(b, foot, b.dice(-0.1, 0.1), height * 0.38, height * 0.06, 4); });
 }
 
 void meadow(const Brush& b) {
@@ -194,7 +196,8 @@ std::vector<Vec> winding(const Brush& b) {
     double top = 0, reach = 0;
     for (int i = 0; i < steps; ++i) {
         const double t = double(i) / steps;
-        spine.push_back(stepped(spine.back(), 0.6 * std::sin(phase + 9 * t) * std::min(1.0, 6 * t) + 7 * std::pow(t, 8), 1.2 - t * 0.8));
+        spine.push_back(stepped(spine.back(), 0.6 * std::sin(phase + 9 * t) * std::min(1.0, 6 * t) + 7 * std::pow(t, 8),
+                                1.2 - t * 0.8));
         top = std::max(top, spine.back().y);
         reach = std::max(reach, std::abs(spine.back().x));
     }
@@ -239,8 +242,18 @@ std::span<const Grown> natureShapes() {
         {"fog", {1900, 500}, "light", fog, Wide, true},
         {"tree", {560, 760}, "leaf wood", tree},
         {"baretree", {640, 800}, "dark", bareTree},
-        {"pine", {360, 760}, "leaf", [](const Brush& b) { fir(b, {0, b.bottom()}, b.width, b.height); }},
-        {"bush", {320, 200}, "leaf", [](const Brush& b) { foliage(b, {}, {b.width / 2, b.height / 2}); }},
+        {"pine",
+         {360, 760},
+         "leaf",
+         [](const Brush& b) {
+             fir(b, {0, b.bottom()}, b.width, b.height);
+         }},
+        {"bush",
+         {320, 200},
+         "leaf",
+         [](const Brush& b) {
+             foliage(b, {}, {b.width / 2, b.height / 2});
+         }},
         {"grass", {180, 160}, "leaf", grass},
         {"tentacle", {240, 600}, "accent light", tentacle},
         {"vine", {240, 600}, "leaf", vine},

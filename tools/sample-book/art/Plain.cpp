@@ -68,7 +68,8 @@ void lettering(const Brush& b) {
 void glow(const Brush& b) {
     const Color c = b.shape.main;
     cairo_scale(b.cr, b.width / 2, b.height / 2);
-    useRadialGradient(b.cr, {}, 1, {{0, c.lighter(0.3), 0.9}, {0.25, c, 0.55}, {0.55, c, 0.18}, {0.8, c, 0.04}, {1, c, 0}});
+    useRadialGradient(b.cr, {}, 1,
+                      {{0, c.lighter(0.3), 0.9}, {0.25, c, 0.55}, {0.55, c, 0.18}, {0.8, c, 0.04}, {1, c, 0}});
     addEllipse(b.cr, {}, {1, 1});
     cairo_fill(b.cr);
 }

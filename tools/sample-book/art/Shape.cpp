@@ -84,7 +84,7 @@ Grown describe(const std::string& name, const Style& style, std::vector<std::str
             fail("a drawing needs a \"box\"");
         const double scale = drawing["size"].number(300) / std::max(box.x, box.y);
         variants = variantsOf(drawing);
-        return {name, {box.x * scale, box.y * scale}, drawing["colors"].string("near accent"), nullptr,
+        return {name,          {box.x * scale, box.y * scale}, drawing["colors"].string("near accent"), nullptr,
                 Extent::Thing, drawing["flat"].flag()};
     }
     const Grown* grown = findGrown(name);

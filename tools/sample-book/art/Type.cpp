@@ -52,7 +52,8 @@ Picture renderText(const std::string& text, const Setting& setting, const Style&
     addType(ruler.get(), text, setting);
     double left, bottom, right, top;
     cairo_path_extents(ruler.get(), &left, &bottom, &right, &top);
-    const Vec size = {2 * std::ceil(std::max(right, -left) + setting.size), 2 * std::ceil(std::max(top, -bottom) + setting.size)};
+    const Vec size = {2 * std::ceil(std::max(right, -left) + setting.size),
+                      2 * std::ceil(std::max(top, -bottom) + setting.size)};
 
     const Picture result(Box::around({}, size)), thick(result.box(), 0.25);
     const Pen pen = result.pen(), broad = thick.pen();

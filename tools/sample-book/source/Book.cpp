@@ -31,7 +31,9 @@ Json layOut(Book& book, const Json& chapter, const Device& device) {
     const std::string name = chapter["name"].string();
     Json pages = Json::array();
     const auto append = [&](Source* source, int tabletPage, const std::string& className) {
-        pages.push(within(source ? source->name : name, [&] { return modelEntry(chapter, tabletPage, source ? device.view(source->content) : Json()); }));
+        pages.push(within(source ? source->name : name, [&] {
+            return modelEntry(chapter, tabletPage, source ? device.view(source->content) : Json());
+        }));
         if (source)
             source->appearances.push_back({device, name, int(pages.size()), className});
     };
@@ -41,8 +43,9 @@ Json layOut(Book& book, const Json& chapter, const Device& device) {
         append(findSource(book, fmt::format("pages/{}/p{}.json", name, page)), page,
                device.isPhone() ? chapter["phoneClasses"][number].string(ownClass) : ownClass);
         if (const Json& filler = chapter["phoneFillers"][number]; filler && device.isPhone()) {
-            book.sources.push_back({fmt::format("book.json/{}/after-{}", name, page),
-                                    Json::object({{"palette", filler.at(0)}, {"backdrop", filler.at(1)}, {"text", filler.at(2)}})});
+            book.sources.push_back(
+                {fmt::format("book.json/{}/after-{}", name, page),
+                 Json::object({{"palette", filler.at(0)}, {"backdrop", filler.at(1)}, {"text", filler.at(2)}})});
             append(&book.sources.back(), page, chapter["phoneFillerClass"].string());
         }
     }

@@ -35,7 +35,8 @@ void writeSounds(const Json& entry, Output& output) {
         fail("unknown kind of sound (known: {})", fmt::join(soundKinds(), " "));
 
     // Unless told otherwise, two sounds of one kind differ a little.
-    SoundRecipe recipe{.kind = words[0], .seed = unsigned(std::stoul(contentHash(entry.key()).substr(12), nullptr, 16))};
+    SoundRecipe recipe{.kind = words[0],
+                       .seed = unsigned(std::stoul(contentHash(entry.key()).substr(12), nullptr, 16))};
     std::string endings = ".mp3";
     for (const std::string& word : std::span(words).subspan(1)) {
         const auto [key, value] = cut(word, "=");
@@ -51,7 +52,8 @@ void writeSounds(const Json& entry, Output& output) {
 
     const std::string& name = entry.key();
     const auto pieces = split(name, "_");
-    const std::string path = name.find('/') != name.npos ? name : fmt::format("FX/{}/{}", pieces.at(pieces.size() > 1), name);
+    const std::string path =
+        name.find('/') != name.npos ? name : fmt::format("FX/{}/{}", pieces.at(pieces.size() > 1), name);
     for (const std::string& ending : split(endings))
         output.produce(path + ending, [&](const std::filesystem::path& file) { return writeSound(recipe, file); });
 }
@@ -110,14 +112,17 @@ void writePage(const Json& content, const Appearance& where, const Style& source
     Output& output = workshop.output;
 
     const std::string name = fmt::format("{}_p{}_{}", chapter, number, device.pathName);
-    const auto layers = writeScene(fmt::format("QOR/escenas/{}/{}/{}.csb", device.pathName, chapter, name), page, device, style, workshop);
+    const auto layers = writeScene(fmt::format("QOR/escenas/{}/{}/{}.csb", device.pathName, chapter, name), page,
+                                   device, style, workshop);
     output.writePicture("Menu/Miniaturas/mini_" + name + ".jpg", renderThumbnail(layers, device));
 
     for (const std::string_view language : languages) {
         const auto pathOf = [&](const std::string& kind) {
-            return fmt::format("Texts/{0}/{1}/{2}_{1}_{0}_p{3}_{4}.png", where.device.pathName, where.chapter, kind, where.page, language);
+            return fmt::format("Texts/{0}/{1}/{2}_{1}_{0}_p{3}_{4}.png", where.device.pathName, where.chapter, kind,
+                               where.page, language);
         };
-        output.writePicture(pathOf("text"), renderPageText(inLanguage(page["text"].string(), language), page["textAt"], device, style));
+        output.writePicture(pathOf("text"),
+                            renderPageText(inLanguage(page["text"].string(), language), page["textAt"], device, style));
         for (const Json& dialog : page["dialogs"])
             output.writePicture(pathOf("dialog_" + dialog.key()), renderDialog(dialog, language, device, style));
     }
@@ -138,7 +143,9 @@ void writeSource(const Source& source, const Kit& kit, Output& output) {
         for (const Json& entry : content[section])
             within(section + ": " + entry.key(), [&] { write(entry); });
     };
-    each("skeletons", [&](const Json& entry) { workshop.skeletons[entry.key()] = writeSkeleton(entry.key(), entry, style, output); });
+    each("skeletons", [&](const Json& entry) {
+        workshop.skeletons[entry.key()] = writeSkeleton(entry.key(), entry, style, output);
+    });
     each("images", [&](const Json& entry) { writeImages(entry, style, output); });
     each("emitters", [&](const Json& entry) { writeEmitter(entry.key(), entry, style, output); });
     each("sheets", [&](const Json& entry) { writeSheet(entry, style, output); });
@@ -147,7 +154,8 @@ void writeSource(const Source& source, const Kit& kit, Output& output) {
     each("plists", [&](const Json& entry) { output.writePlist(entry.key(), entry); });
     for (const Appearance& appearance : source.appearances)
         writePage(content, appearance, style, workshop);
-    each("sounds", [&](const Json& entry) { writeSounds(entry, output); });
+    if (!soundKinds().empty())
+        each("sounds", [&](const Json& entry) { writeSounds(entry, output); });
 }
 
 } // namespace sample

@@ -37,19 +37,46 @@ struct Wave {
 
 constexpr Wave waves[] = {
     {"sway", Channel::Rotate, 4, 0, true, [](double t) { return Vec{wave(t)}; }},
-    {"bob", Channel::Translate, 14, 0, true, [](double t) { return Vec{0, wave(t)}; }},
-    {"drift", Channel::Translate, 30, 0, true, [](double t) { return Vec{wave(t), 0}; }},
-    {"orbit", Channel::Translate, 30, 0, true, [](double t) { return Vec{wave(t), 2 * bump(t)}; }},
-    {"swell", Channel::Scale, 0.05, 0, true, [](double t) { return Vec{bump(t), bump(t)}; }},
-    {"flutter", Channel::Scale, 0.6, 4, true, [](double t) { return Vec{-bump(t), 0}; }},
+    {"bob", Channel::Translate, 14, 0, true,
+     [](double t) {
+         return Vec{0, wave(t)};
+     }},
+    {"drift", Channel::Translate, 30, 0, true,
+     [](double t) {
+         return Vec{wave(t), 0};
+     }},
+    {"orbit", Channel::Translate, 30, 0, true,
+     [](double t) {
+         return Vec{wave(t), 2 * bump(t)};
+     }},
+    {"swell", Channel::Scale, 0.05, 0, true,
+     [](double t) {
+         return Vec{bump(t), bump(t)};
+     }},
+    {"flutter", Channel::Scale, 0.6, 4, true,
+     [](double t) {
+         return Vec{-bump(t), 0};
+     }},
     {"flap", Channel::Rotate, 25, 3, true, [](double t) { return Vec{wave(t)}; }},
     {"pulse", Channel::Alpha, 0.5, 0, true, [](double t) { return Vec{-bump(t)}; }},
     {"flicker", Channel::Alpha, 0.4, 1, true, [](double t) { return Vec{-(bump(2 * t) + bump(5 * t)) / 2}; }},
-    {"hop", Channel::Translate, 80, 0, false, [](double t) { return Vec{0, std::abs(wave(t / 2))}; }},
-    {"shake", Channel::Translate, 10, 3, false, [](double t) { return Vec{wave(2 * t), 0.4 * wave(3 * t)}; }},
+    {"hop", Channel::Translate, 80, 0, false,
+     [](double t) {
+         return Vec{0, std::abs(wave(t / 2))};
+     }},
+    {"shake", Channel::Translate, 10, 3, false,
+     [](double t) {
+         return Vec{wave(2 * t), 0.4 * wave(3 * t)};
+     }},
     {"wobble", Channel::Rotate, 14, 0, false, [](double t) { return Vec{wave(3 * t) * (std::ceil(t) - t)}; }},
-    {"pop", Channel::Scale, 0.25, 0, false, [](double t) { return Vec{bump(t), bump(t)}; }},
-    {"blink", Channel::Scale, 0.9, 0, false, [](double t) { return Vec{0, -std::pow(bump(t), 4)}; }},
+    {"pop", Channel::Scale, 0.25, 0, false,
+     [](double t) {
+         return Vec{bump(t), bump(t)};
+     }},
+    {"blink", Channel::Scale, 0.9, 0, false,
+     [](double t) {
+         return Vec{0, -std::pow(bump(t), 4)};
+     }},
     {"spin", Channel::Rotate, 360, 0, false, [](double t) { return Vec{t}; }},
 };
 
@@ -61,9 +88,9 @@ struct Keyed {
 };
 
 constexpr Keyed keyed[] = {
-    {"move", Channel::Translate, ""}, {"rotate", Channel::Rotate, ""},   {"scale", Channel::Scale, ""},
-    {"alpha", Channel::Alpha, ""},    {"fadein", Channel::Alpha, "0>1"}, {"fadeout", Channel::Alpha, "1>0"},
-    {"show", Channel::Alpha, "1"},    {"hide", Channel::Alpha, "0"},     {"tint", Channel::Tint, "0>1"},
+    {"move", Channel::Translate, ""},  {"rotate", Channel::Rotate, ""},   {"scale", Channel::Scale, ""},
+    {"alpha", Channel::Alpha, ""},     {"fadein", Channel::Alpha, "0>1"}, {"fadeout", Channel::Alpha, "1>0"},
+    {"show", Channel::Alpha, "1"},     {"hide", Channel::Alpha, "0"},     {"tint", Channel::Tint, "0>1"},
     {"flash", Channel::Tint, "0>1>0"},
 };
 
@@ -144,7 +171,8 @@ private:
         if (const auto* wave = std::ranges::find(waves, name, &Wave::name); wave != std::end(waves))
             return {.channel = wave->channel, .end = length, .wave = wave, .amount = wave->amount};
         if (const auto* kind = std::ranges::find(keyed, name, &Keyed::name); kind != std::end(keyed))
-            return {.channel = kind->channel, .end = length, .keys = parseKeys(kind->keys), .color = style.color("accent")};
+            return {
+                .channel = kind->channel, .end = length, .keys = parseKeys(kind->keys), .color = style.color("accent")};
         fail("unknown motion \"{}\"", name);
     }
 
@@ -215,12 +243,15 @@ private:
         if (const Motion* base = inCharge(own, time)) {
             // A lone "hide" or "show" later in the animation implies the opposite before it.
             const bool waiting = time < base->start && base->keys.size() == 1;
-            value = !waiting ? base->at(time) : channel == Channel::Alpha ? Vec{base->keys[0].x > 0 ? 0.0 : 1.0} : value;
+            value = !waiting                    ? base->at(time)
+                    : channel == Channel::Alpha ? Vec{base->keys[0].x > 0 ? 0.0 : 1.0}
+                                                : value;
         }
         for (const Motion* motion : own)
             if (motion->wave) {
                 const Vec by = motion->at(time);
-                value = multiplies ? Vec{value.x * (1 + by.x), value.y * (1 + by.y)} : Vec{value.x + by.x, value.y + by.y};
+                value =
+                    multiplies ? Vec{value.x * (1 + by.x), value.y * (1 + by.y)} : Vec{value.x + by.x, value.y + by.y};
             }
         return value;
     }
@@ -231,7 +262,8 @@ private:
         std::set<long> milliseconds = {0};
         for (const Motion* motion : sources) {
             const double duration = motion->end - motion->start;
-            const double detail = motion->wave ? std::max(24.0, std::abs(motion->amount) / 45) : 12.0 * double(motion->keys.size() - 1);
+            const double detail =
+                motion->wave ? std::max(24.0, std::abs(motion->amount) / 45) : 12.0 * double(motion->keys.size() - 1);
             const int steps = int(std::clamp(detail * motion->cycles, 1.0, std::max(8.0, 60 * duration)));
             milliseconds.insert(std::max(0L, std::lround(motion->start * 1000) - 1));
             for (int i = 0; i <= steps; ++i)
@@ -254,15 +286,18 @@ private:
 
     void addBoneTimelines(Json& result, const Part& part) const {
         const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
-        for (const auto& [channel, name] : {std::pair{Channel::Rotate, "rotate"}, {Channel::Translate, "translate"}, {Channel::Scale, "scale"}}) {
+        for (const auto& [channel, name] :
+             {std::pair{Channel::Rotate, "rotate"}, {Channel::Translate, "translate"}, {Channel::Scale, "scale"}}) {
             const auto own = motionsOf(part, channel);
             if (own.empty())
                 continue;
-            result.member("bones").member(part.name).set(name, sample(own, [&, channel = channel](double time) {
-                const Vec value = valueAt(part, channel, time);
-                return channel == Channel::Rotate ? Json::object({{"angle", rounded(-value.x)}})
-                                                  : Json::object({{"x", rounded(value.x)}, {"y", rounded(value.y)}});
-            }));
+            result.member("bones").member(part.name).set(
+                name, sample(own, [&, channel = channel](double time) {
+                    const Vec value = valueAt(part, channel, time);
+                    return channel == Channel::Rotate
+                               ? Json::object({{"angle", rounded(-value.x)}})
+                               : Json::object({{"x", rounded(value.x)}, {"y", rounded(value.y)}});
+                }));
         }
     }
 
@@ -274,17 +309,18 @@ private:
                 std::ranges::copy(motionsOf(*link, channel), std::back_inserter(sources));
         if (sources.empty())
             return;
-        result.member("slots").member(part.name).set("color", sample(sources, [&](double time) {
-            double alpha = 1;
-            Color color = part.color;
-            for (const Part* link = &part; link; link = find(link->parent)) {
-                if (link == &part || !motionsOf(*link, Channel::Alpha).empty())
-                    alpha *= valueAt(*link, Channel::Alpha, time).x;
-                if (const Motion* tint = inCharge(motionsOf(*link, Channel::Tint), time))
-                    color = color.mixed(tint->color, tint->at(time).x);
-            }
-            return Json::object({{"color", hexColor(color, alpha)}});
-        }));
+        result.member("slots").member(part.name).set(
+            "color", sample(sources, [&](double time) {
+                double alpha = 1;
+                Color color = part.color;
+                for (const Part* link = &part; link; link = find(link->parent)) {
+                    if (link == &part || !motionsOf(*link, Channel::Alpha).empty())
+                        alpha *= valueAt(*link, Channel::Alpha, time).x;
+                    if (const Motion* tint = inCharge(motionsOf(*link, Channel::Tint), time))
+                        color = color.mixed(tint->color, tint->at(time).x);
+                }
+                return Json::object({{"color", hexColor(color, alpha)}});
+            }));
     }
 
     double length;

@@ -19,7 +19,8 @@ std::unique_ptr<format::Pair> pairOf(Vec value) {
 }
 
 std::unique_ptr<format::Rgb> rgbOf(Color color) {
-    return std::make_unique<format::Rgb>(std::lround(color.r * 255), std::lround(color.g * 255), std::lround(color.b * 255));
+    return std::make_unique<format::Rgb>(std::lround(color.r * 255), std::lround(color.g * 255),
+                                         std::lround(color.b * 255));
 }
 
 Vec operator*(Vec value, double factor) {
@@ -39,8 +40,9 @@ uint8_t opacityOf(const Json& value, int absent) {
 
 std::unique_ptr<format::Blend> blendOf(const Json& blend) {
     constexpr double one = 1, oneMinusSourceColor = 0x301, oneMinusSourceAlpha = 0x303, destinationColor = 0x306;
-    static const std::map<std::string, Vec> named = {
-        {"add", {one, one}}, {"screen", {one, oneMinusSourceColor}}, {"multiply", {destinationColor, oneMinusSourceAlpha}}};
+    static const std::map<std::string, Vec> named = {{"add", {one, one}},
+                                                     {"screen", {one, oneMinusSourceColor}},
+                                                     {"multiply", {destinationColor, oneMinusSourceAlpha}}};
     if (!blend)
         return nullptr;
     const Vec factors = blend.isString() && named.contains(blend.string()) ? named.at(blend.string()) : blend.pair();
@@ -148,7 +150,8 @@ private:
         auto placement = std::make_unique<format::PlacementT>();
         const Vec offset = source["offset"].pair() * space.scale;
         placement->offset = pairOf(offset);
-        const auto apply = [&](const char* key, flatbuffers::Optional<float>& field, double& value, double whole, double extra) {
+        const auto apply = [&](const char* key, flatbuffers::Optional<float>& field, double& value, double whole,
+                               double extra) {
             if (source[key]) {
                 field = float(source[key].number());
                 value = *field * whole + extra;
@@ -261,8 +264,9 @@ private:
     }
 
     static format::TextT labelOf(const Json& source) {
-        static const std::map<std::string, format::Alignment> alignments = {
-            {"left", format::Alignment::Left}, {"center", format::Alignment::Center}, {"right", format::Alignment::Right}};
+        static const std::map<std::string, format::Alignment> alignments = {{"left", format::Alignment::Left},
+                                                                            {"center", format::Alignment::Center},
+                                                                            {"right", format::Alignment::Right}};
         const auto alignment = alignments.find(source["align"].string("center"));
         if (alignment == alignments.end())
             fail("\"align\" is left, center or right");

@@ -37,8 +37,10 @@ public:
     SkeletonWriter(const Json& source, const Style& style) : source(source), style(style) {
         definitions = source["parts"];
         if (source["art"])
-            definitions = Json::object({{"body", Json::object({{"art", source["art"]}, {"hit", source["hit"]}})}}).with(definitions);
-        for (const auto& [name, parent] : {std::pair{"root", ""}, {clockBone, "root"}, {"NULL", "root"}, {"all", "NULL"}})
+            definitions = Json::object({{"body", Json::object({{"art", source["art"]}, {"hit", source["hit"]}})}})
+                              .with(definitions);
+        for (const auto& [name, parent] :
+             {std::pair{"root", ""}, {clockBone, "root"}, {"NULL", "root"}, {"all", "NULL"}})
             if (!definitions[name].expanded("art")["parent"] && *parent)
                 definitions.set(name, definitions[name].expanded("art").with(Json::object({{"parent", parent}})));
         bones.push(Json::object({{"name", "root"}}));
@@ -57,14 +59,16 @@ public:
 
     std::vector<Layer> write(const std::string& path, Output& output) {
         const Vec size = source["size"].pair({bounds.width, bounds.height});
-        Json file = Json::object({{"skeleton", Json::object({{"spine", "3.8.99"}, {"width", size.x}, {"height", size.y}})},
-                                  {"bones", bones},
-                                  {"slots", slots}});
+        Json file =
+            Json::object({{"skeleton", Json::object({{"spine", "3.8.99"}, {"width", size.x}, {"height", size.y}})},
+                          {"bones", bones},
+                          {"slots", slots}});
         for (const Json& skin : skins)
             file.member("skins").push(Json::object({{"name", skin.key()}, {"attachments", skin}}));
         Json animations = Json::object();
         for (const Json& script : source["animations"]) {
-            const Json animation = within("animation " + script.key(), [&] { return buildAnimation(script.string(), parts, style); });
+            const Json animation =
+                within("animation " + script.key(), [&] { return buildAnimation(script.string(), parts, style); });
             for (const Json& event : animation["events"])
                 file.member("events").set(event["name"].string(), Json::object());
             animations.set(script.key(), animation);
@@ -89,8 +93,13 @@ private:
 
         const Vec at = part["at"].pair(), scale = part["scale"].pair({1, 1});
         const double rotation = part["rotation"].number();
-        bones.push(Json::object({{"name", name}, {"parent", parent}, {"x", at.x}, {"y", at.y}, {"rotation", 0 - rotation},
-                                 {"scaleX", scale.x}, {"scaleY", scale.y}}));
+        bones.push(Json::object({{"name", name},
+                                 {"parent", parent},
+                                 {"x", at.x},
+                                 {"y", at.y},
+                                 {"rotation", 0 - rotation},
+                                 {"scaleX", scale.x},
+                                 {"scaleY", scale.y}}));
         const cairo_matrix_t local = transformOf(at, rotation, scale);
         cairo_matrix_multiply(&world[name], &local, &world.at(parent));
         parts.push_back({name, parent, part["art"] || firstRegions.contains(name), part["alpha"].number(1),
@@ -115,8 +124,11 @@ private:
         if (!atlas.find(region))
             atlas.add(region, renderArt(art, artStyle, {.largestSide = largestRegion}));
         const Box box = atlas.find(region)->box();
-        skins.member(skin).member(slot).set(slot, Json::object({{"path", region}, {"x", box.centre().x}, {"y", box.centre().y},
-                                                                {"width", box.width}, {"height", box.height}}));
+        skins.member(skin).member(slot).set(slot, Json::object({{"path", region},
+                                                                {"x", box.centre().x},
+                                                                {"y", box.centre().y},
+                                                                {"width", box.width},
+                                                                {"height", box.height}}));
         return region;
     }
 
@@ -129,7 +141,9 @@ private:
             if (!hasWord("normal add additive multiply screen", blend))
                 fail("unknown blend \"{}\"", blend);
             const double alpha = part["alpha"].number(1);
-            slots.push(Json::object({{"name", name}, {"bone", name}, {"attachment", name},
+            slots.push(Json::object({{"name", name},
+                                     {"bone", name},
+                                     {"attachment", name},
                                      {"color", hexColor(style.color(part["color"].string("#ffffff")), alpha)},
                                      {"blend", blend == "add" ? "additive" : blend}}));
             pose.push_back({*atlas.find(firstRegions[name]), world[name], alpha});
@@ -142,7 +156,8 @@ private:
     void addHitZone(const std::string& slot, const std::string& bone, const Json& part) {
         const Json& hit = part["hit"];
         const Box box = !hit.isArray()    ? measureArt(part["art"], style)
-                        : hit.size() == 4 ? Box::around({hit.at(0).number(), hit.at(1).number()}, {hit.at(2).number(), hit.at(3).number()})
+                        : hit.size() == 4 ? Box::around({hit.at(0).number(), hit.at(1).number()},
+                                                        {hit.at(2).number(), hit.at(3).number()})
                                           : Box::around({}, hit.pair());
         if (box.empty())
             fail("a hit zone needs art or a size");
@@ -150,7 +165,8 @@ private:
         const double right = box.x + box.width, top = box.y + box.height;
         slots.push(Json::object({{"name", slot}, {"bone", bone}, {"attachment", name}}));
         skins.member("default").member(slot).set(
-            name, Json::object({{"type", "boundingbox"}, {"vertexCount", 4},
+            name, Json::object({{"type", "boundingbox"},
+                                {"vertexCount", 4},
                                 {"vertices", Json::array({box.x, box.y, right, box.y, right, top, box.x, top})}}));
     }
 
@@ -182,7 +198,8 @@ cairo_matrix_t transformOf(Vec position, double rotation, Vec scale) {
 std::vector<Layer> writeSkeleton(const std::string& name, const Json& source, const Style& style, Output& output) {
     return within("skeleton " + name, [&] {
         source.allow("name path palette size art hit parts skins animations");
-        return SkeletonWriter(source, style.under(source)).write(source["path"] ? source["path"].string() : pathOf(name), output);
+        return SkeletonWriter(source, style.under(source))
+            .write(source["path"] ? source["path"].string() : pathOf(name), output);
     });
 }
 
