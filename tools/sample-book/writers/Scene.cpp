@@ -311,7 +311,8 @@ std::vector<Layer> writeScene(const std::string& path, const Json& root, const D
 Picture renderThumbnail(const std::vector<Layer>& layers, const Device& device) {
     // Drawn at twice the size and halved, which keeps thin lines whole.
     constexpr double height = 384;
-    const Box screen = {0, 0, device.size.x, device.size.y};
+    const double pixel = device.size.y / height;
+    const Box screen = {0, 0, std::floor(device.size.x / pixel) * pixel, device.size.y};
     const Picture large(screen, 2 * height / screen.height), small(screen, height / screen.height);
     for (const auto& [picture, transform, alpha] : layers) {
         const Pen pen = large.pen();
