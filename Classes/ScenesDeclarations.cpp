@@ -1,3 +1,9 @@
 #include "Core/ScenesDeclarations.h"
 
-void ScenesDeclarations::loadInstances() {}
+#include "Core/QOREndOfVolume.h"
+#include "Core/QORNotFoundPage.h"
+#include "Core/QORiPhoneNotFound.h"
+
+void ScenesDeclarations::loadInstances() {
+    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader>();
+}

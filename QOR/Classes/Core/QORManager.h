@@ -116,6 +116,8 @@ private:
     void showWithChosenTransition(const std::string& path, TurnDirection direction);
     void shouldShowPageControls();
     void cueMusic();
+    void stepPosition(TurnDirection direction);
+    void reportMissingFallback() const;
 
     engine::Ref<engine::Scene> currentScene;
     TransitionChoice next;

@@ -20,6 +20,8 @@ public:
 
 private:
     void createButtons();
+    void onTouchMoved(engine::Touch& touch);
+    void onTouchEnded(engine::Touch& touch);
 
     bool canSwipe = false;
 };

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "Core/QORPage.h"
-
-namespace engine {
-class Sprite;
-}
+#include "scene/Sprite.h"
 
 /// A page with narration: pictures of its text and dialogs in the reader's language.
 class QORTextPage : public QORPage {
 public:
-    QORTextPage();
-    ~QORTextPage() override;
-
     void onEnter() override;
 
     /// Redraws the text and the dialogs in the current language.
@@ -33,7 +27,10 @@ protected:
     engine::Ref<engine::Sprite> textImage;
 
 private:
-    struct Dialog;
+    struct Dialog {
+        int index;
+        engine::Ref<engine::Sprite> image;
+    };
 
     std::string pathOfPagePicture(std::string_view kind) const;
 

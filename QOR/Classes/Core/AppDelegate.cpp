@@ -1,0 +1,65 @@
+#include "Core/AppDelegate.h"
+
+#include "Core/QORDevice.h"
+#include "Core/QORNativeUtils.h"
+#include "Core/SpineIntro.h"
+#include "base/Log.h"
+#include "device/Plugins.h"
+#include "files/FileSystem.h"
+#include "files/Settings.h"
+#include "scene/Director.h"
+#include "scene/Screen.h"
+
+using namespace engine;
+
+void engine::createApplication() {
+    log("main: creating the application");
+    new AppDelegate; // Registers itself, and lives as long as the process.
+}
+
+std::string_view AppDelegate::resolutionFolder(float frameHeight) {
+    if (frameHeight < 481)
+        return "resources-1x";
+    if (frameHeight < 1137)
+        return "resources-2x";
+    return frameHeight < 2047 ? "resources-3x" : "resources-4x";
+}
+
+bool AppDelegate::didFinishLaunching() {
+    Screen& screen = Screen::instance();
+    if (QORDevice::getCurrentDevice() == "ipad")
+        screen.setDesignResolution({1536, 2048}, Screen::Policy::ShowAll);
+    else
+        screen.setDesignResolution({640, 1136}, Screen::Policy::FixedWidth);
+    Director::instance().setFrameInterval(Seconds(1.0f / 60));
+
+    const std::string expansion = settings().value("MountedPath").asString();
+    files::addSearchPath("res");
+    files::addSearchPath(expansion);
+    files::addSearchPath(expansion + "/res");
+    files::addSearchPath("file:///android_asset");
+    files::setResolutionFolder(resolutionFolder(screen.frameSize().height));
+
+    Director::instance().replaceScene(SpineIntro::createScene());
+    initPlugins();
+    log("ID: {}", QORNativeUtils::getIdDevice());
+    return true;
+}
+
+void AppDelegate::initPlugins() {
+    social::setUp();
+    analytics::setUp();
+    push::setUp();
+    push::setInAppAlerts(false);
+    push::sendTag("inappuser", "yes");
+}
+
+void AppDelegate::didEnterBackground() {
+    Director::instance().stopLoop();
+    analytics::endSession();
+}
+
+void AppDelegate::willEnterForeground() {
+    Director::instance().startLoop();
+    analytics::startSession();
+}

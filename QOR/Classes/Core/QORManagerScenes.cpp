@@ -1,0 +1,183 @@
+// The book manager's work on scenes: building a page's scene, and the ways from one page to another.
+
+#include "Core/Blackout.h"
+#include "Core/QORManager.h"
+#include "Core/QORPage.h"
+#include "Core/QORPageControls.h"
+#include "actions/Actions.h"
+#include "base/Log.h"
+#include "device/Device.h"
+#include "files/FileSystem.h"
+#include "loader/SceneLoader.h"
+#include "physics/PhysicsWorld.h"
+#include "scene/Director.h"
+#include "scene/Screen.h"
+#include "scene/Transitions.h"
+#include "ui/Placement.h"
+
+using namespace engine;
+
+namespace {
+
+QORPage* loadPage(const std::string& path) {
+    Node* root = loadScene(path);
+    auto* page = dynamic_cast<QORPage*>(root);
+    if (root && !page)
+        log("The root of {} is not a page", path);
+    return page;
+}
+
+Ref<Transition> pageTurn(Seconds duration, TurnDirection direction) {
+    using transitions::Turn;
+    return transitions::pageTurn(duration, direction == TurnDirection::Forward ? Turn::Forward : Turn::Back);
+}
+
+void show(Scene* scene, Ref<Transition> transition) {
+    Director::instance().replaceScene(scene, std::move(transition));
+}
+
+} // namespace
+
+std::string QORManager::pathForScene(std::string_view page) const {
+    return fmt::format("QOR/escenas/{0}/{1}/{1}_p{2}_{0}.csb", bookModel->getDevice(),
+                       bookModel->getCurrentChapterName(), page);
+}
+
+std::string QORManager::pathForSceneOfPage() const {
+    return pathForScene(std::to_string(bookModel->getCurrentPage()));
+}
+
+std::string QORManager::pathForFallbackScene() const {
+    return isIpad() ? "QOR/escenas/NotFoundPage.csb" : "QOR/escenas/QORiPhoneNotFound.csb";
+}
+
+void QORManager::reportMissingFallback() const {
+    device::failStart("The fallback page is missing or damaged: " + pathForFallbackScene());
+}
+
+Scene* QORManager::loadSceneNamed(const std::string& path) {
+    QORPage* page = loadPage(path);
+    if (!page)
+        page = loadPage(pathForFallbackScene());
+    if (!page) {
+        reportMissingFallback();
+        return nullptr;
+    }
+    page->setSize(visibleSize());
+    layOut(*page);
+
+    currentScene = page->extensionData() == "physics" ? create<PhysicsScene>() : create<Scene>();
+    currentPage = page;
+    currentScene->addChild(page);
+    pageControls = create<QORPageControls>();
+    pageControls->setName("page-controls");
+    currentScene->addChild(pageControls);
+
+    if (std::exchange(isFirstLoad, false))
+        if (Node* cover = addBlackout(*currentScene))
+            cover->run(sequence(delay(0.5s), fadeOut(4s), removeSelf()));
+
+    shouldShowPageControls();
+    if (!keepsMusic)
+        cueMusic();
+    return currentScene;
+}
+
+void QORManager::shouldShowPageControls() {
+    if (!pageControls)
+        return;
+    if (bookModel->isOnFirstPage())
+        pageControls->leftButton->setVisible(false);
+    else if (bookModel->isOnLastPage())
+        pageControls->rightButton->setVisible(false);
+}
+
+void QORManager::cueMusic() {}
+
+void QORManager::resetTransition() {
+    next = {.pageTurnTime = pageTurnTime()};
+}
+
+void QORManager::showWithChosenTransition(const std::string& path, TurnDirection direction) {
+    using transitions::From;
+    Scene* scene = loadSceneNamed(path);
+    if (next.crossFades) {
+        show(scene, transitions::crossFade(next.crossFadeTime));
+    } else if (next.fades) {
+        show(scene, transitions::fade(next.fadeTime, next.fadeColor));
+    } else if (next.slidesIn) {
+        show(scene,
+             transitions::slideIn(next.slideInTime, direction == TurnDirection::Forward ? From::Right : From::Left));
+    } else {
+        show(scene, pageTurn(pageTurnTime(), direction));
+    }
+}
+
+void QORManager::loadScene(TurnDirection direction) {
+    showWithChosenTransition(pathForSceneOfPage(), direction);
+}
+
+void QORManager::loadExtraScene(std::string_view name, TurnDirection direction) {
+    keepsMusic = true;
+    showWithChosenTransition(pathForScene(name), direction);
+    keepsMusic = false;
+}
+
+void QORManager::startupPage() {
+    if (!hasBook())
+        return;
+    // Found out now, and not at some later turn that has already moved the reading position.
+    if (!files::exists(pathForFallbackScene()))
+        return reportMissingFallback();
+    Scene* scene = loadSceneNamed(pathForSceneOfPage());
+    if (!scene)
+        return;
+    show(scene, transitions::fade(1.5s));
+    showFirstRunAlerts();
+    bookModel->setCounterSession(bookModel->getCounterSession() + 1);
+}
+
+void QORManager::forcePageReload() {
+    show(loadSceneNamed(pathForSceneOfPage()), transitions::fade(2s));
+}
+
+bool QORManager::canTurn(TurnDirection direction) const {
+    const bool isAtEnd = direction == TurnDirection::Forward ? bookModel->isOnLastPage() : bookModel->isOnFirstPage();
+    return canTurnPage && !isAtEnd;
+}
+
+bool QORManager::turn(TurnDirection direction) {
+    if (!canTurnPage)
+        return false;
+    const bool isAccepted = canTurn(direction);
+    if (isAccepted) {
+        stepPosition(direction);
+        canTurnPage = false;
+        loadScene(direction);
+    }
+    currentPageInfo();
+    return isAccepted;
+}
+
+void QORManager::stepPosition(TurnDirection direction) {
+    const int step = direction == TurnDirection::Forward ? 1 : -1;
+    const int chapter = bookModel->getCurrentChapter();
+    int page = bookModel->getCurrentPage() + step;
+    if (!bookModel->hasPage(page, chapter)) {
+        bookModel->setCurrentChapter(chapter + step);
+        page = step > 0 ? 1 : bookModel->getCurrentChapterTotalPages();
+    }
+    bookModel->setCurrentPage(page);
+}
+
+void QORManager::turnToPage(int page, int chapter, TurnDirection direction) {
+    if (!bookModel->hasPage(page, chapter))
+        return;
+    bookModel->setCurrentChapter(chapter);
+    bookModel->setCurrentPage(page);
+    shouldShowPageControls();
+    show(loadSceneNamed(pathForSceneOfPage()), pageTurn(pageTurnTime(), direction));
+    currentPageInfo();
+    if (Scene* leaving = Director::instance().runningScene())
+        leaving->run(after(2s, [this] { bookInfo(); }));
+}

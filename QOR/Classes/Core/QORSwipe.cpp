@@ -1,0 +1,70 @@
+#include "Core/QORSwipe.h"
+
+#include "Core/QORPage.h"
+#include "device/Device.h"
+#include "scene/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto longestSwipe = 500ms;
+
+} // namespace
+
+QORSwipe* QORSwipe::sharedQORSwipe() {
+    static auto* const swipe = new QORSwipe;
+    return swipe;
+}
+
+bool QORSwipe::onTouchBegan(Touch& touch) {
+    if (!trackedTouch) {
+        trackedTouch = &touch;
+        startTime = device::now();
+    }
+    return true;
+}
+
+void QORSwipe::onTouchMoved(Touch& touch) {
+    if (trackedTouch == &touch)
+        lastDeltaX = touch.delta().x;
+}
+
+void QORSwipe::onTouchEnded(Touch& touch) {
+    if (trackedTouch != &touch)
+        return;
+    trackedTouch = nullptr;
+
+    QORPage* page = QORManager::sharedQORManager()->currentPage;
+    if (!page || !isSwipe(touch))
+        return;
+    if (lastDeltaX > 0)
+        page->turnBackPage();
+    else
+        page->turnForwardPage();
+    if (const auto listener = onSwipeDetected)
+        listener();
+}
+
+void QORSwipe::onTouchCancelled(Touch& touch) {
+    if (trackedTouch == &touch)
+        trackedTouch = nullptr;
+}
+
+bool QORSwipe::isSwipe(const Touch& touch) const {
+    return device::now() - startTime < longestSwipe && lastDeltaX != 0 &&
+           std::abs(touch.startLocation().x - touch.location().x) > threshold;
+}
+
+void QORSwipe::setMultiplierSwipe(float factor) {
+    threshold = visibleSize().width * factor;
+}
+
+void QORSwipe::resetMultiplierSwipe() {
+    setMultiplierSwipe(QORManager::sharedQORManager()->isIpad() ? 0.4f : 0.7f);
+}
+
+void QORSwipe::resetProperties() {
+    trackedTouch = nullptr;
+    onSwipeDetected = nullptr;
+}

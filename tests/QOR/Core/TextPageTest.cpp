@@ -1,0 +1,74 @@
+#include "QOR/Core/SmallBook.h"
+
+using namespace engine;
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+/// The tests tell pictures apart by their widths.
+std::vector<float> pictureWidths(const Node& parent) {
+    std::vector<float> widths;
+    for (const Node* child : parent.children())
+        if (dynamic_cast<const Sprite*>(child))
+            widths.push_back(child->size().width);
+    return widths;
+}
+
+} // namespace
+
+TEST_F(SmallBook, TheTextSpansTheScreenAndASharedTextStaysChosen) {
+    writePicture("Texts/ipad/one/text_one_ipad_p1_en.png", 96);
+    writePicture("Texts/ipad/z.commons/end_en.png", 48);
+    launch();
+    ASSERT_THAT(pictureWidths(page()), ElementsAre(96));
+    EXPECT_EQ(page().children()[0]->boundingBox(), (Rect{{0, 256}, {1536, 1536}}));
+
+    page().renderText(nullptr, {}, "end", 255);
+    page().renderText(nullptr, {5, 6}, "", 127.9f);
+    EXPECT_THAT(pictureWidths(page()), ElementsAre(48));
+
+    manager().changeLanguage("es");
+    page().changeLanguage();
+    ASSERT_THAT(pictureWidths(page()), ElementsAre(16)) << "the fallback picture";
+    EXPECT_EQ(page().children()[0]->opacity(), 127);
+    EXPECT_EQ(page().children()[0]->position(), (Vec2{5, 6}));
+}
+
+TEST_F(SmallBook, DialogsReplaceWhatThereIsAndFollowTheLanguage) {
+    writePicture("Texts/ipad/one/dialog_2_one_ipad_p1_en.png", 20);
+    writePicture("Texts/ipad/one/dialog_2_one_ipad_p1_es.png", 21);
+    launch();
+    Node* placeholder = create<Node>();
+    page().addChild(placeholder);
+    page().loadDialogWithIndex(2, placeholder, true);
+    page().loadDialogWithIndex(3, placeholder, true);
+    EXPECT_THAT(pictureWidths(*placeholder), ElementsAre(20));
+
+    manager().changeLanguage("es");
+    page().changeLanguage();
+    EXPECT_THAT(pictureWidths(*placeholder), ElementsAre(21));
+    EXPECT_NE(placeholder->find("2"), nullptr);
+}
+
+TEST_F(SmallBook, TheEndOfAVolumeShowsItsChosenTextAndOpensAKnownLinkFromTheLowerHalf) {
+    writePicture("Texts/ipad/z.commons/end_en.png", 48);
+    const auto writeEnd = [&](const char* number, const char* text, const char* link) {
+        SceneFile().ofClass("QOREndOfVolume").extensionData(text).add(SceneFile(link)).write(sceneFile("one", number));
+    };
+    writeEnd("1", "end", "sequel");
+    writeEnd("2", "0", "unknown");
+    writeEnd("3", "", "sequel");
+    launch();
+    EXPECT_THAT(pictureWidths(page()), ElementsAre(48));
+    tap({700, 1024});
+    tap({700, 1023});
+    EXPECT_THAT(take("opened"), ElementsAre("https://example.org/sequel"));
+
+    tap(rightArrow);
+    EXPECT_THAT(pictureWidths(page()), IsEmpty());
+    tap({700, 500});
+    EXPECT_THAT(take("opened"), IsEmpty());
+
+    tap(rightArrow);
+    EXPECT_THAT(pictureWidths(page()), ElementsAre(16, 16));
+}
