@@ -6,10 +6,6 @@
 
 #include <jni.h>
 
-namespace engine {
-[[gnu::weak]] void createApplication();
-}
-
 namespace engine::jni {
 namespace {
 
@@ -165,7 +161,6 @@ std::string toUtf8(Environment env, String text) {
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::host().java = std::make_shared<engine::jni::VirtualMachine>(vm);
-    if (engine::createApplication)
-        engine::createApplication();
+    engine::createApplication();
     return JNI_VERSION_1_6;
 }

@@ -44,6 +44,10 @@ protected:
 
 } // namespace
 
+TEST_F(JavaBridge, LoadingTheLibraryCreatesTheApplication) {
+    EXPECT_NE(engine::Application::instance(), nullptr);
+}
+
 TEST_F(JavaBridge, EveryBridgeReachesItsMethodFromAThreadTheVmHasNotSeen) {
     std::thread([] {
         QORFlashlight::switchFlash(true);

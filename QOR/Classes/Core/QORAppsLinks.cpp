@@ -4,9 +4,6 @@
 #include "base/Text.h"
 #include "files/PropertyList.h"
 
-// Lets the library link until the manager is defined.
-asm(".weak _ZN10QORManager16sharedQORManagerEv");
-
 std::string QORAppsLinks::getLink(std::string_view bookName) {
     const engine::Value links = engine::readPropertyList("QORAppsLinks.plist");
     const std::string name = engine::lowerCase(bookName);
