@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+/// The host's end of the mixer. Callable from any thread.
+namespace engine::audio {
+
+inline constexpr int sampleRate = 44100;
+
+/// Overwrites the buffer with the next stretch of the mix. This is also what moves the mixer's clock, so a host
+/// without a sound card should still call it and throw the samples away.
+void render(std::span<float> interleavedStereo);
+
+struct Stats {
+    int sounds = 0;
+    /// Those of the music and of the effect player included.
+    int channels = 0;
+    int openFiles = 0;
+    float musicVolume = 0;
+};
+
+Stats stats();
+
+} // namespace engine::audio

@@ -1,0 +1,97 @@
+#include "audio/Stream.h"
+
+#include "audio/Output.h"
+#include "base/Log.h"
+#include "files/FileSystem.h"
+
+#include <sndfile.h>
+
+#include <atomic>
+
+namespace engine::audio {
+namespace {
+
+constexpr std::size_t pieceFrames = 1024;
+constexpr std::size_t maxChannels = 2;
+
+std::atomic<std::pmr::memory_resource*> bufferMemory = std::pmr::new_delete_resource();
+
+} // namespace
+
+void Stream::usePool(std::span<std::byte> block) {
+    // The channel budgets bound the number of buffers, and the pool hands the freed ones out again.
+    static auto& arena =
+        *new std::pmr::monotonic_buffer_resource(block.data(), block.size(), std::pmr::null_memory_resource());
+    static auto& pool = *new std::pmr::synchronized_pool_resource(
+        {.max_blocks_per_chunk = 16, .largest_required_pool_block = 2 * pieceFrames * maxChannels * sizeof(float)},
+        &arena);
+    bufferMemory = &pool;
+}
+
+std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pitch) {
+    const std::string fullPath = files::fullPath(path);
+    if (fullPath.empty()) {
+        reportMissing(Missing::File, files::withinAssets(path));
+        return nullptr;
+    }
+
+    SF_INFO format{};
+    File file(sf_open(fullPath.c_str(), SFM_READ, &format), sf_close);
+    if (!file || std::cmp_greater(format.channels, maxChannels)) {
+        log("Cannot decode {}", files::withinAssets(path));
+        return nullptr;
+    }
+    try {
+        const double step = static_cast<double>(pitch) * format.samplerate / sampleRate;
+        return std::unique_ptr<Stream>(new Stream(std::move(file), format.channels, step, loops));
+    } catch (const std::bad_alloc&) {
+        log("No room in the sound pool for {}", files::withinAssets(path));
+        return nullptr;
+    }
+}
+
+Stream::Stream(File file, int channels, double step, bool loops)
+    : file(std::move(file)), channels(channels), step(step), isLooping(loops),
+      piece(pieceFrames * maxChannels, bufferMemory.load()) {}
+
+bool Stream::mixInto(std::span<float> stereo, StereoGain from, StereoGain to) {
+    const auto frames = static_cast<float>(stereo.size() / 2);
+    const StereoGain slope{(to.left - from.left) / frames, (to.right - from.right) / frames};
+    const std::size_t width = channels;
+    const float* const samples = piece.data();
+
+    StereoGain gain = from;
+    for (float *out = stereo.data(), *end = out + stereo.size(); out != end; out += 2) {
+        while (static_cast<std::size_t>(position) + 1 >= framesInPiece)
+            if (!refill())
+                return false;
+
+        const auto index = static_cast<std::size_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+        const float* left = samples + index * width;
+        const float* right = left + width - 1;
+        out[0] += gain.left * (*left + fraction * (left[width] - *left));
+        out[1] += gain.right * (*right + fraction * (right[width] - *right));
+
+        gain.left += slope.left;
+        gain.right += slope.right;
+        position += step;
+    }
+    return true;
+}
+
+bool Stream::refill() {
+    const std::size_t lastFrame = framesInPiece - 1;
+    for (int channel = 0; channel < channels; ++channel)
+        piece[channel] = piece[lastFrame * channels + channel];
+    position -= static_cast<double>(lastFrame);
+
+    const auto read = [this] { return sf_readf_float(file.get(), piece.data() + channels, pieceFrames - 1); };
+    sf_count_t frames = read();
+    if (frames <= 0 && isLooping && sf_seek(file.get(), 0, SEEK_SET) == 0)
+        frames = read();
+    framesInPiece = 1 + std::max<sf_count_t>(frames, 0);
+    return frames > 0;
+}
+
+} // namespace engine::audio
