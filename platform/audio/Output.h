@@ -6,6 +6,7 @@
 namespace engine::audio {
 
 inline constexpr int sampleRate = 44100;
+inline constexpr int channelCount = 2;
 
 /// Overwrites the buffer with the next stretch of the mix. This is also what moves the mixer's clock, so a host
 /// without a sound card should still call it and throw the samples away.

@@ -51,7 +51,10 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
 }
 
 Stream::Stream(File file, int channels, double step, bool loops)
-    : file(std::move(file)), channels(channels), step(step), isLooping(loops),
+    : file(std::move(file)),
+      channels(channels),
+      step(step),
+      isLooping(loops),
       piece(pieceFrames * maxChannels, bufferMemory.load()) {}
 
 bool Stream::mixInto(std::span<float> stereo, StereoGain from, StereoGain to) {

@@ -70,7 +70,8 @@ public:
 
     /// Null when the file is missing, which is harmless to play.
     [[nodiscard]] FMOD::OwnedSound loadFX(std::string_view name, bool loop = false, std::string_view extension = {});
-    /// While an ambient channel is held, even a finished one, another ambient sound gets that channel and is not played.
+    /// While an ambient channel is held, even a finished one, another ambient sound gets that channel and is not
+    /// played.
     FMOD::Channel playFX(FMOD::Sound sound, FXKind kind = FXKind::General);
     /// The manager keeps the sound for as long as its channel plays.
     FMOD::Channel loadAndPlayFX(std::string_view name, bool loop = false, FXKind kind = FXKind::General,
