@@ -89,3 +89,7 @@ TEST_F(JavaBridge, ADismissalReachesTheNewestCallbackOfItsIdOnceOnTheMainThread)
     engine::runPostedWork();
     EXPECT_THAT(heard, ElementsAre(Pair(1, Positive), Pair(2, Negative), Pair(3, Other)));
 }
+
+TEST_F(JavaBridge, TheMixerEntryPointsAreHarmlessBeforeTheBookRuns) {
+    EXPECT_TRUE(callJava<bool>({"org/qor/cpp/QORAppActivity", "pauseAndResume", "()Z"}));
+}
