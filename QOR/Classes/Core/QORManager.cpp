@@ -1,6 +1,7 @@
 #include "Core/QORManager.h"
 
 #include "Core/QORAppsLinks.h"
+#include "Core/QORAudioManager.h"
 #include "Core/QORPageControls.h"
 #include "Core/ScenesDeclarations.h"
 #include "Model/QORLabels.h"
@@ -27,6 +28,7 @@ QORManager* QORManager::sharedQORManager() {
 
 QORManager::QORManager() {
     const bool isReadable = bookModel->init();
+    audioManager = QORAudioManager::sharedQORAudioManager(!bookModel->getOptIsMusicEnabled());
     if (!isReadable) {
         device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());
         return;

@@ -1,6 +1,7 @@
 // The book manager's work on scenes: building a page's scene, and the ways from one page to another.
 
 #include "Core/Blackout.h"
+#include "Core/QORAudioManager.h"
 #include "Core/QORManager.h"
 #include "Core/QORPage.h"
 #include "Core/QORPageControls.h"
@@ -92,7 +93,11 @@ void QORManager::shouldShowPageControls() {
         pageControls->rightButton->setVisible(false);
 }
 
-void QORManager::cueMusic() {}
+void QORManager::cueMusic() {
+    audioManager->loadAndPlayMusic(bookModel->getCurrentAudio());
+    if (!bookModel->getCurrentTrackName().empty())
+        audioManager->setParameter(bookModel->getCurrentTrackName(), bookModel->getCurrentTrackNumber());
+}
 
 void QORManager::resetTransition() {
     next = {.pageTurnTime = pageTurnTime()};
@@ -110,6 +115,7 @@ void QORManager::showWithChosenTransition(const std::string& path, TurnDirection
              transitions::slideIn(next.slideInTime, direction == TurnDirection::Forward ? From::Right : From::Left));
     } else {
         show(scene, pageTurn(pageTurnTime(), direction));
+        audioManager->playTurnPageFX(direction);
     }
 }
 
@@ -176,6 +182,7 @@ void QORManager::turnToPage(int page, int chapter, TurnDirection direction) {
     bookModel->setCurrentChapter(chapter);
     bookModel->setCurrentPage(page);
     shouldShowPageControls();
+    audioManager->playTurnPageFX(direction);
     show(loadSceneNamed(pathForSceneOfPage()), pageTurn(pageTurnTime(), direction));
     currentPageInfo();
     if (Scene* leaving = Director::instance().runningScene())

@@ -1,9 +1,11 @@
 #include "Core/QORPage.h"
 
+#include "Core/QORAudioManager.h"
 #include "Core/QORFlashlight.h"
 #include "Core/QORSwipe.h"
 
 bool QORPage::init() {
+    manager->audioManager->stopAllFX();
     return true;
 }
 
@@ -15,6 +17,13 @@ void QORPage::onEnter() {
     manager->setCanTurnPage(true);
     manager->resetTransition();
     manager->stopAll = false;
+
+    QORAudioManager& audio = *manager->audioManager;
+    audio.resetFadeMusicValues();
+    if (!audio.isMusicMuted() && audio.getMusicVolume() != 1)
+        audio.fadeInMusicWithDuration(1s);
+    // The next page's entry replaces the listener before this page is destroyed.
+    audio.setOnFadeMusicEndEventListener([this] { fadeMusicDidEnd(); });
 }
 
 void QORPage::onExitTransitionStarted() {
@@ -22,7 +31,9 @@ void QORPage::onExitTransitionStarted() {
     QORSwipe::sharedQORSwipe()->resetProperties();
 }
 
-void QORPage::update(float) {}
+void QORPage::update(float dt) {
+    manager->audioManager->update(dt);
+}
 
 void QORPage::showMenu() {
     manager->showMenu();

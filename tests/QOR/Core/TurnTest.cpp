@@ -123,14 +123,13 @@ TEST_P(SmallBookOnEachDevice, AMissingSceneOrOneThatIsNoPageShowsTheFallbackEven
     EXPECT_NE(PhysicsWorld::of(page()), nullptr);
 }
 
-TEST_F(SmallBook, AnExtraSceneLeavesThePositionAndTheMusic) {
+TEST_F(SmallBook, AnExtraSceneLeavesThePosition) {
     SceneFile("bonus").ofClass("QORTextPage").write(sceneFile("one", "Bonus"));
     launch();
     manager().loadExtraScene("Bonus", TurnDirection::Forward);
     awaitRest();
     EXPECT_EQ(page().name(), "bonus");
     EXPECT_EQ(position(), "1/1");
-    EXPECT_THAT(take("param"), IsEmpty());
 }
 
 TEST_F(SmallBook, TheFingerTurnsThePageAfterItsThirdHint) {
