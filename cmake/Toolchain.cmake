@@ -28,6 +28,8 @@ if(BOOK_SANITIZERS)
                                                -fno-omit-frame-pointer)
   target_compile_definitions(book_checks INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(book_checks INTERFACE -fsanitize=${BOOK_SANITIZERS})
+  target_sources(book_checks INTERFACE
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp>)
 endif()
 
 # Sets `variable` to the C++ sources below the given folders.

@@ -1,0 +1,18 @@
+// Linked into every sanitized program, so that LeakSanitizer reports our leaks and only ours.
+
+extern "C" {
+
+// Mesa unloads its driver before the leak check, and what the driver's globals held would then count as leaked.
+__attribute__((visibility("default"))) int dlclose(void*) {
+    return 0;
+}
+
+__attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libjvm.so\n";
+}
+
+__attribute__((visibility("default"))) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+}
