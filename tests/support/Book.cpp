@@ -16,7 +16,7 @@ std::optional<std::string> rootClassOf(const std::string& sceneFile) {
     if (!file)
         return std::nullopt;
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    return flatbuffers::GetString(ROOTCLASS);
+    return flatbuffers::GetString(engine::format::GetNode(bytes.data())->class_name());
 }
 
 } // namespace
