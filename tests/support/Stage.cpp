@@ -2,8 +2,6 @@
 
 #include "files/FileSystem.h"
 
-#include <fstream>
-
 Stage::Stage(standin::DeviceClass device) {
     if (!switchOn({.device = device, .assets = assets.path(), .dataFolder = data.path()}))
         throw std::runtime_error("No OpenGL ES 2 is available");
@@ -16,20 +14,12 @@ void Stage::useSampleBook() {
     engine::files::addSearchPath(BOOK_SAMPLE_DIR);
 }
 
-std::filesystem::path Stage::placeFor(const std::string& path) const {
-    std::filesystem::create_directories((assets / path).parent_path());
-    return assets / path;
-}
-
-void Stage::writeAsset(const std::string& path, std::string_view bytes) const {
-    EXPECT_TRUE(std::ofstream(placeFor(path), std::ios::binary) << bytes) << path;
-}
-
 void Stage::writePng(const std::string& path, int width, int height, engine::Rgba color) const {
     writePng(path, width, height, [color](int, int) { return color; });
 }
 
 void Stage::writePng(const std::string& path, int width, int height,
                      const std::function<engine::Rgba(int, int)>& paint) const {
-    EXPECT_TRUE(drive::Picture(width, height, paint).savePng(placeFor(path))) << path;
+    writeAsset(path, "");
+    EXPECT_TRUE(drive::Picture(width, height, paint).savePng(assets / path)) << path;
 }

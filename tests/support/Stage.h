@@ -2,6 +2,7 @@
 
 #include "drive/Simulator.h"
 #include "support/Checks.h"
+#include "support/TemporaryFolder.h"
 
 /// For tests of the layer and of widgets: an empty running scene on a simulated device, without the book. Time,
 /// touches, pixels and `trace` come from drive::Simulator. One point is one pixel.
@@ -14,7 +15,7 @@ protected:
 
     // These write into the asset folder, making the folders on the way.
 
-    void writeAsset(const std::string& path, std::string_view bytes) const;
+    void writeAsset(const std::string& path, std::string_view bytes) const { assets.put(path, bytes); }
     void writePng(const std::string& path, int width, int height, engine::Rgba color = {}) const;
     /// `paint` is asked for each pixel, from the bottom left; its alpha is straight.
     void writePng(const std::string& path, int width, int height,
@@ -28,11 +29,8 @@ protected:
         return node;
     }
 
-    const drive::TemporaryFolder assets;
-    const drive::TemporaryFolder data;
+    const TemporaryFolder assets;
+    const TemporaryFolder data;
     /// Gone once the test has replaced it.
     engine::Scene* scene = nullptr;
-
-private:
-    std::filesystem::path placeFor(const std::string& path) const;
 };

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <cstdlib>
+#include "drive/TemporaryFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-/// A fresh folder that goes with all its content.
+/// The driver's temporary folder, with paths as the library takes them.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        if (!::mkdtemp(root.data()))
-            std::abort();
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() { std::filesystem::remove_all(root); }
-
     const std::string& path() const { return root; }
     std::string operator/(const std::string& name) const { return root + "/" + name; }
 
@@ -26,5 +20,6 @@ public:
     }
 
 private:
-    std::string root = std::filesystem::temp_directory_path() / "book-test-XXXXXX";
+    drive::TemporaryFolder folder;
+    std::string root = folder.path();
 };

@@ -13,7 +13,6 @@ public:
     ~TemporaryFolder();
 
     const std::filesystem::path& path() const { return folder; }
-    std::filesystem::path operator/(const std::filesystem::path& inside) const { return folder / inside; }
 
 private:
     std::filesystem::path folder;
