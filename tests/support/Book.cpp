@@ -74,13 +74,15 @@ int Book::storyPage(int number, standin::DeviceClass device) {
     if (device == tablet)
         return number;
     const std::string wanted = fmt::format("greyfallow_p{}", number);
+    // The phones' door is named after the page on which they show it.
+    const std::string wantedVariant = number == 6 ? "greyfallow_p9_iphone" : wanted + "_iphone";
     int variant = 0;
     for (int page = 1; page < 200; ++page) {
         const auto found =
             rootClassOf(fmt::format("{}/QOR/escenas/iphone/greyfallow/greyfallow_p{}_iphone.csb", BOOK_SAMPLE_DIR, page));
         if (found == wanted)
             return page;
-        if (found == wanted + "_iphone")
+        if (found == wantedVariant)
             variant = page;
     }
     return variant;

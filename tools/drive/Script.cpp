@@ -94,7 +94,7 @@ void printNode(const std::string& path) {
 
 void printStats() {
     const Texture::Usage textures = Texture::usage();
-    const audio::Statistics sound = audio::statistics();
+    const audio::Stats sound = audio::stats();
     trace("stats",
           "nodes={} textures={} texture-bytes={} sounds={} channels={} open-files={} draw-calls={} music-volume={}",
           Node::liveCount(), textures.count, textures.bytes, sound.sounds, sound.channels, sound.openFiles,
