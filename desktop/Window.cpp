@@ -9,7 +9,8 @@ engine::Size fittedToScreen(engine::Size frame) {
     constexpr float shareOfScreen = 0.9f;
     SDL_Rect screen{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &screen);
-    const float scale = std::min({1.0f, shareOfScreen * screen.w / frame.width, shareOfScreen * screen.h / frame.height});
+    const float scale =
+        std::min({1.0f, shareOfScreen * screen.w / frame.width, shareOfScreen * screen.h / frame.height});
     return {std::round(frame.width * scale), std::round(frame.height * scale)};
 }
 
@@ -47,8 +48,8 @@ std::unique_ptr<Window> Window::open(engine::Size frame, const engine::SurfaceAt
 
     const engine::Size size = fittedToScreen(frame);
     std::unique_ptr<Window> made(new Window);
-    made->window = SDL_CreateWindow("Book", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                                    static_cast<int>(size.height),
+    made->window = SDL_CreateWindow("Book", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(size.width), static_cast<int>(size.height),
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     made->context = made->window ? SDL_GL_CreateContext(made->window) : nullptr;
     if (!made->context)

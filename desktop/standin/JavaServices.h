@@ -4,7 +4,9 @@
 #include "device/Java.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace standin {
 

@@ -78,8 +78,8 @@ int Book::storyPage(int number, standin::DeviceClass device) {
     const std::string wantedVariant = number == 6 ? "greyfallow_p9_iphone" : wanted + "_iphone";
     int variant = 0;
     for (int page = 1; page < 200; ++page) {
-        const auto found =
-            rootClassOf(fmt::format("{}/QOR/escenas/iphone/greyfallow/greyfallow_p{}_iphone.csb", BOOK_SAMPLE_DIR, page));
+        const auto found = rootClassOf(
+            fmt::format("{}/QOR/escenas/iphone/greyfallow/greyfallow_p{}_iphone.csb", BOOK_SAMPLE_DIR, page));
         if (found == wanted)
             return page;
         if (found == wantedVariant)

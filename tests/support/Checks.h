@@ -2,9 +2,9 @@
 
 // What tests on a simulated device say about its trace and its picture.
 
+#include "base/Geometry.h"
 #include "drive/Picture.h"
 #include "drive/Trace.h"
-#include "base/Geometry.h"
 
 #include <gmock/gmock.h>
 

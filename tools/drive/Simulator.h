@@ -8,6 +8,9 @@
 #include "standin/Configuration.h"
 #include "standin/JavaServices.h"
 
+#include <atomic>
+#include <map>
+
 namespace drive {
 
 /// A device with no window and no loudspeaker, on a virtual clock of 60 frames a second. It hosts the library but
