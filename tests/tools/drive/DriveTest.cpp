@@ -48,6 +48,7 @@ TEST_F(Stage, PicturesStartAtTheBottomLeftAndSurviveANewContext) {
 }
 
 TEST_F(Book, ScriptTouchesKeepTheirPlacesAndTimes) {
+    allowMissing();
     start({});
     const auto note = [](std::string phase) {
         return [phase](Touch& touch) {
@@ -65,6 +66,7 @@ TEST_F(Book, ScriptTouchesKeepTheirPlacesAndTimes) {
 
 TEST_F(Book, ScriptTellsBadLinesFromFailures) {
     using enum drive::ScriptError::Kind;
+    allowMissing();
     start({});
     const std::pair<const char*, drive::ScriptError::Kind> cases[] = {{"wait", BadLine},
                                                                       {"wait -1", BadLine},
