@@ -96,4 +96,11 @@ TEST_F(Book, OpensWithTheTraceStartingAtThePagesEntry) {
     EXPECT_FALSE(Director::instance().isInTransition());
 }
 
+TEST_F(Book, FindsAStoryPageOnThePhoneByItsClass) {
+    // Page 31 is the phone's 55, and no plain page comes between it and 33.
+    EXPECT_EQ(storyPage(33, phone), 57);
+    // The first of the many that the plain pages' class fills.
+    EXPECT_EQ(storyPage(3, phone), 3);
+}
+
 } // namespace
