@@ -154,8 +154,7 @@ void writeSource(const Source& source, const Kit& kit, Output& output) {
     each("plists", [&](const Json& entry) { output.writePlist(entry.key(), entry); });
     for (const Appearance& appearance : source.appearances)
         writePage(content, appearance, style, workshop);
-    if (!soundKinds().empty())
-        each("sounds", [&](const Json& entry) { writeSounds(entry, output); });
+    each("sounds", [&](const Json& entry) { writeSounds(entry, output); });
 }
 
 } // namespace sample
