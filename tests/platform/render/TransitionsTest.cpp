@@ -1,0 +1,82 @@
+#include "scene/Transitions.h"
+#include "platform/render/Canvas.h"
+#include "scene/ClippingNode.h"
+
+using namespace engine;
+using namespace engine::transitions;
+using namespace testing;
+
+namespace {
+
+class Transitions : public Canvas {
+protected:
+    /// From a red scene with a green top to a blue one, which is drawn through a stencil and overhangs its edges.
+    void begin(engine::Ref<Transition> transition) {
+        auto* old = create<Scene>();
+        old->addChild(solid(red));
+        old->addChild(solid(green, {{0, 90}, {100, 10}}));
+        Director::instance().replaceScene(old);
+        step();
+
+        const Rect overhanging{{-50, 0}, {200, 100}};
+        auto* next = create<Scene>();
+        auto* clip = addTo<ClippingNode>(next);
+        clip->setStencil(solid(dark, overhanging));
+        clip->addChild(solid(blue, overhanging));
+        Director::instance().replaceScene(next, std::move(transition));
+        step();
+    }
+
+    static drive::Picture shotAfter(float seconds) {
+        step(seconds);
+        return shot();
+    }
+};
+
+} // namespace
+
+TEST_F(Transitions, StartOnTheOldSceneAndEndOnTheNew) {
+    for (const auto& transition :
+         {fade(1s), crossFade(1s), slideIn(1s, From::Left), pageTurn(1s, Turn::Forward), pageTurn(1s, Turn::Back)}) {
+        SCOPED_TRACE(transition->kind());
+        begin(transition);
+        const auto first = shot();
+        const auto last = shotAfter(0.999f);
+        for (const int x : {0, 50, 98}) {
+            EXPECT_THAT(first.at(x, 1), isAbout(red));
+            EXPECT_THAT(first.at(x, 99), isAbout(green));
+            EXPECT_THAT(last.at(x, 1), isAbout(blue));
+            EXPECT_THAT(last.at(x, 99), isAbout(blue));
+        }
+    }
+}
+
+TEST_F(Transitions, FadesPassThroughTheColorOrMixTheScenes) {
+    begin(fade(1s, white));
+    EXPECT_THAT(shotAfter(0.25f).at(50, 50), isAbout({255, 128, 128}));
+    EXPECT_THAT(shotAfter(0.25f).at(50, 50), isAbout(bright));
+    EXPECT_THAT(shotAfter(0.25f).at(50, 50), isAbout({128, 128, 255}));
+
+    begin(crossFade(1s));
+    EXPECT_THAT(shotAfter(0.25f).at(50, 50), isAbout({191, 0, 64}));
+}
+
+TEST_F(Transitions, ASlideComesFromItsSide) {
+    for (const From from : {From::Left, From::Right}) {
+        begin(slideIn(1s, from));
+        const auto picture = shotAfter(0.3f);
+        EXPECT_EQ(picture.at(20, 50), from == From::Left ? blue : red);
+        EXPECT_EQ(picture.at(80, 50), from == From::Left ? red : blue);
+    }
+}
+
+TEST_F(Transitions, ATurningPageShowsItsFaceThenItsBackThenThePageBeneath) {
+    for (const Turn turn : {Turn::Forward, Turn::Back}) {
+        const bool forward = turn == Turn::Forward;
+        begin(pageTurn(1s, turn));
+        const auto picture = shotAfter(forward ? 0.3f : 0.7f);
+        EXPECT_EQ(picture.at(2, 20), forward ? red : blue);
+        EXPECT_THAT(picture.at(60, 30), Truly([](Rgba back) { return std::min({back.r, back.g, back.b}) > 150; }));
+        EXPECT_EQ(picture.at(98, 2), forward ? blue : red);
+    }
+}
