@@ -42,8 +42,6 @@ Value label(const char* english, const char* spanish) {
 } // namespace
 
 SmallBook::SmallBook() {
-    std::string pattern = testing::TempDir() + "book-XXXXXX";
-    folder = mkdtemp(pattern.data());
     std::filesystem::create_directory(folder / "data");
 
     host().assetRoot = folder / "assets";
@@ -59,7 +57,6 @@ SmallBook::SmallBook() {
 SmallBook::~SmallBook() {
     Director::instance().end();
     setObserver(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 void SmallBook::usePhone() {
@@ -98,7 +95,7 @@ void SmallBook::SetUp() {
 }
 
 std::filesystem::path SmallBook::asset(const std::string& path) const {
-    const std::filesystem::path file = folder / "assets" / path;
+    const std::filesystem::path file = folder / ("assets/" + path);
     std::filesystem::create_directories(file.parent_path());
     return file;
 }

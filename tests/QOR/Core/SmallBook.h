@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "input/TouchListener.h"
 #include "support/SceneFile.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -47,7 +48,7 @@ protected:
     std::string device = "ipad";
 
 private:
-    std::filesystem::path folder;
+    TemporaryFolder folder;
     std::chrono::duration<double> clock{};
     std::map<std::string, std::vector<std::string>> reports;
 };
