@@ -101,7 +101,8 @@ std::optional<EmitterSettings> EmitterSettings::fromFile(std::string_view path) 
     const auto xml = files::read(path);
     if (!xml)
         return std::nullopt;
-    auto settings = settingsIn(parsePropertyList(*xml).value_or(Value()), path);
+    const auto list = parsePropertyList(*xml);
+    auto settings = settingsIn(list ? *list : Value(), path);
     if (!settings)
         log("Damaged particle file: {}", path);
     return settings;
