@@ -33,7 +33,7 @@ bool composeEmail(const standin::Email& email) {
     using engine::percentEncoded;
     std::string recipient = percentEncoded(email.recipient);
     if (const std::size_t at = recipient.rfind("%40"); at != std::string::npos)
-        recipient.replace(at, 3, "@");
+        recipient = fmt::format("{}@{}", recipient.substr(0, at), recipient.substr(at + 3));
     return openAddress(fmt::format("mailto:{}?subject={}&body={}", recipient, percentEncoded(email.subject),
                                    percentEncoded(email.body)));
 }
