@@ -3,11 +3,42 @@
 #include "Core/QOREndOfVolume.h"
 #include "Core/QORNotFoundPage.h"
 #include "Core/QORiPhoneNotFound.h"
+#include "Pages/story/greyfallow_p15.h"
+#include "Pages/story/greyfallow_p17.h"
+#include "Pages/story/greyfallow_p19.h"
+#include "Pages/story/greyfallow_p21.h"
+#include "Pages/story/greyfallow_p23.h"
+#include "Pages/story/greyfallow_p25.h"
+#include "Pages/story/greyfallow_p26.h"
+#include "Pages/story/greyfallow_p28.h"
 #include "Pages/story/greyfallow_p3.h"
+#include "Pages/story/greyfallow_p31.h"
 #include "Pages/story/greyfallow_p33.h"
+#include "Pages/story/greyfallow_p36.h"
+#include "Pages/story/greyfallow_p41.h"
+#include "Pages/story/greyfallow_p43.h"
+#include "Pages/story/greyfallow_p46.h"
+#include "Pages/story/greyfallow_p47.h"
+#include "Pages/story/greyfallow_p48.h"
+#include "Pages/story/greyfallow_p5.h"
+#include "Pages/story/greyfallow_p51.h"
+#include "Pages/story/greyfallow_p52.h"
+#include "Pages/story/greyfallow_p54.h"
+#include "Pages/story/greyfallow_p64.h"
+#include "Pages/story/greyfallow_p66.h"
+#include "Pages/story/greyfallow_p68.h"
+#include "Pages/story/greyfallow_p85.h"
+#include "Pages/story/greyfallow_p86.h"
+#include "Pages/story/greyfallow_p87.h"
 
 void ScenesDeclarations::loadInstances() {
     registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader>();
 
-    registerReaders<greyfallow_p3Reader, greyfallow_p33Reader>();
+    registerReaders<greyfallow_p3Reader, greyfallow_p5Reader, greyfallow_p15Reader, greyfallow_p17Reader,
+                    greyfallow_p19Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p25Reader,
+                    greyfallow_p26Reader, greyfallow_p28Reader, greyfallow_p31Reader, greyfallow_p33Reader,
+                    greyfallow_p36Reader, greyfallow_p41Reader, greyfallow_p43Reader, greyfallow_p46Reader,
+                    greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader, greyfallow_p52Reader,
+                    greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p66Reader, greyfallow_p68Reader,
+                    greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Pages/BookPage.h"
+
+class greyfallow_p15 : public BookPage {
+public:
+    void onEnter() override {
+        BookPage::onEnter();
+        if (hasMarker("iphone124"))
+            cue("iphoneP73", 1);
+    }
+
+    void turnForwardPage() override {
+        if (hasMarker("iphone_fundido"))
+            fadeTurn(5s);
+        else
+            BookPage::turnForwardPage();
+    }
+};
+
+using greyfallow_p15Reader = QORReader<greyfallow_p15>;
