@@ -1,0 +1,37 @@
+#include "Widgets/QORTouchLoop.h"
+
+#include "Core/QORAudioManager.h"
+#include "Core/QORManager.h"
+#include "actions/Actions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int muteTag = 99;
+constexpr float risePerSecond = 1.5f;
+constexpr float fallPerSecond = 2.5f;
+
+} // namespace
+
+void QORTouchLoop::start(std::string_view name) {
+    channel = QORManager::sharedQORManager()->audioManager->loadAndPlayFX(name, true, FXKind::General);
+    mute();
+}
+
+void QORTouchLoop::soundFor(engine::Seconds time) {
+    owner.stopAction(muteTag);
+    setVolume(1);
+    owner.run(engine::after(time, [this] { mute(); }), muteTag);
+}
+
+void QORTouchLoop::ramp(float dt) {
+    setVolume(std::clamp(volume + dt * (sinceMove < restAfter ? risePerSecond : -fallPerSecond), 0.f, 1.f));
+    sinceMove += dt;
+}
+
+void QORTouchLoop::setVolume(float level) {
+    volume = level;
+    if (channel)
+        channel->setVolume(level);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "audio/FMOD.h"
+#include "scene/Node.h"
+
+#include <optional>
+
+/// A looping sound that is heard only while a finger works. It is never stopped here: the next page stops all effects.
+/// A member of its widget, which uses either soundFor, or noteMove with ramp.
+class QORTouchLoop {
+public:
+    static constexpr engine::Seconds afterTouch{0.2f};
+    static constexpr engine::Seconds afterMove{0.1f};
+
+    explicit QORTouchLoop(engine::Node& widget) : owner(widget) {}
+
+    /// Starts it muted.
+    void start(std::string_view name);
+    void mute() { setVolume(0); }
+
+    /// Full volume at once, and silence when `time` passes without another call.
+    void soundFor(engine::Seconds time);
+
+    void noteMove() { sinceMove = 0; }
+    /// For every frame: swells while moves keep coming, and dies away when they stop.
+    void ramp(float dt);
+
+private:
+    static constexpr float restAfter = 0.02f;
+
+    void setVolume(float level);
+
+    engine::Node& owner;
+    std::optional<FMOD::Channel> channel;
+    float volume = 0;
+    float sinceMove = restAfter;
+};
