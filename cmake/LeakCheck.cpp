@@ -12,6 +12,11 @@ __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
            "leak:libjvm.so\n";
 }
 
+// The sanitizer guesses the bounds of a loaded library's thread-local block, and a wrong guess crashes the leak check.
+__attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 __attribute__((visibility("default"))) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
