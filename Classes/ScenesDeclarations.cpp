@@ -25,6 +25,7 @@
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p64.h"
+#include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p85.h"
@@ -40,6 +41,6 @@ void ScenesDeclarations::loadInstances() {
                     greyfallow_p26Reader, greyfallow_p28Reader, greyfallow_p31Reader, greyfallow_p33Reader,
                     greyfallow_p36Reader, greyfallow_p41Reader, greyfallow_p43Reader, greyfallow_p46Reader,
                     greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader, greyfallow_p52Reader,
-                    greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p66Reader, greyfallow_p68Reader,
-                    greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
+                    greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p65Reader, greyfallow_p66Reader,
+                    greyfallow_p68Reader, greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
 }

@@ -8,6 +8,13 @@
 /// A mask or a parallax widget makes its views enter twice, so an entry rebuilds the skeleton and resets nothing else.
 template <class Base>
 class ElementViewOn : public Performer<Base> {
+public:
+    /// Draws the skeleton's bones and slots over it, as the making-of pages show.
+    void setDebugEnabled(bool enabled) {
+        spine->setDebugBones(enabled);
+        spine->setDebugSlots(enabled);
+    }
+
 protected:
     /// Replaces the skeleton by the named one, above the view's other children.
     void loadSkeleton(std::string_view name) {

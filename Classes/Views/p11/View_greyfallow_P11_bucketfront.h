@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Views/PropView.h"
+
+class View_greyfallow_P11_bucketfront : public PropView {
+public:
+    View_greyfallow_P11_bucketfront() : PropView({.skeleton = "spine_grevel_p11_bucketfront"}) {}
+};
+
+using View_greyfallow_P11_bucketfrontReader = QORReader<View_greyfallow_P11_bucketfront>;
