@@ -16,4 +16,14 @@ protected:
 
     /// Whether the page has a direct child of this name, as only some of its layouts do.
     bool hasMarker(std::string_view name) const { return find(name) != nullptr; }
+
+    /// Hands the page text to a node of the scene, so that it moves, scales and fades with it. Its position and anchor
+    /// stay as they were, now in the node's space.
+    void moveTextInto(engine::Node* placeholder) {
+        if (!textImage || !placeholder)
+            return;
+        const engine::Ref<engine::Sprite> text = textImage;
+        text->removeFromParent(Cleanup::No);
+        placeholder->addChild(text);
+    }
 };

@@ -6,6 +6,7 @@
 /// again. The classes of this family differ in their rows.
 class TapView : public ElementView {
 public:
+    bool init() override;
     void onEnter() override;
 
 protected:
@@ -41,7 +42,6 @@ protected:
 
     explicit TapView(Tap row) : row(std::move(row)) {}
 
-    bool init() override;
     bool onTouchBegan(engine::Touch& touch) override;
 
     /// Built from the row; a view may choose another by its node.

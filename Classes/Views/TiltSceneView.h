@@ -7,6 +7,7 @@
 /// this family differ in their rows.
 class TiltSceneView : public BoneParallaxView {
 public:
+    bool init() override;
     void onEnter() override;
 
 protected:
@@ -35,7 +36,6 @@ protected:
     explicit TiltSceneView(Scene row, std::initializer_list<HitZones::Zone> zoneRows = {})
         : scene(std::move(row)), zones(zoneRows) {}
 
-    bool init() override;
     bool onTouchBegan(engine::Touch& touch) override;
 
     /// The name of the first zone, in slot order, under the finger; "" when there is none.

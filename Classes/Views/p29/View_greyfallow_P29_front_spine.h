@@ -11,7 +11,6 @@ public:
                          .parallax = View_greyfallow_P29_farm::swing,
                          .opening = Opening{2, 2s}}) {}
 
-private:
     bool init() override {
         if (!TiltSceneView::init())
             return false;
@@ -19,6 +18,7 @@ private:
         return true;
     }
 
+private:
     void setUpScene() override { spine->setMix("repose_alienplant_small", "tap_alienplant_small", 0.3s); }
 
     bool onTouchBegan(engine::Touch& touch) override {

@@ -15,16 +15,6 @@ public:
                              },
                          .opening = Opening{1, 0.3s}}) {}
 
-private:
-    struct Door {
-        std::string_view zone;
-        int track;
-        std::string_view animation;
-        std::string_view soundName;
-        bool ready = true;
-        FMOD::OwnedSound sound;
-    };
-
     bool init() override {
         if (!TiltSceneView::init())
             return false;
@@ -34,6 +24,16 @@ private:
         voices = {audio().loadFX("fx_greyfallow_p44_woman"), audio().loadFX("fx_greyfallow_p44_boy")};
         return true;
     }
+
+private:
+    struct Door {
+        std::string_view zone;
+        int track;
+        std::string_view animation;
+        std::string_view soundName;
+        bool ready = true;
+        FMOD::OwnedSound sound;
+    };
 
     bool onTouchBegan(engine::Touch& touch) override {
         const std::string zone = zoneAt(touch);
