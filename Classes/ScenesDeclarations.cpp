@@ -24,6 +24,7 @@
 #include "Pages/story/greyfallow_p37.h"
 #include "Pages/story/greyfallow_p37_iphone.h"
 #include "Pages/story/greyfallow_p38.h"
+#include "Pages/story/greyfallow_p39.h"
 #include "Pages/story/greyfallow_p41.h"
 #include "Pages/story/greyfallow_p43.h"
 #include "Pages/story/greyfallow_p46.h"
@@ -50,8 +51,8 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p19Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p24Reader, greyfallow_p25Reader,
         greyfallow_p26Reader, greyfallow_p28Reader, greyfallow_p29Reader, greyfallow_p30Reader, greyfallow_p31Reader,
         greyfallow_p32Reader, greyfallow_p33Reader, greyfallow_p35Reader, greyfallow_p36Reader, greyfallow_p37Reader,
-        greyfallow_p37_iphoneReader, greyfallow_p38Reader, greyfallow_p41Reader, greyfallow_p43Reader,
-        greyfallow_p46Reader, greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader, greyfallow_p52Reader,
-        greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p65Reader, greyfallow_p66Reader, greyfallow_p68Reader,
-        greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
+        greyfallow_p37_iphoneReader, greyfallow_p38Reader, greyfallow_p39Reader, greyfallow_p41Reader,
+        greyfallow_p43Reader, greyfallow_p46Reader, greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader,
+        greyfallow_p52Reader, greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p65Reader, greyfallow_p66Reader,
+        greyfallow_p68Reader, greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
 }
