@@ -46,6 +46,11 @@ protected:
     /// A new channel each time, so a sound may overlap itself; the next page's set-up stops it. Unloaded is silent.
     static void playSound(const FMOD::OwnedSound& sound) { audio().playFX(sound, FXKind::General); }
 
+    /// Plays the sound once, when `wait` has passed, unless the node has left the stage by then.
+    void playSoundAfter(const FMOD::OwnedSound& sound, engine::Seconds wait) {
+        this->run(engine::after(wait, [&sound] { playSound(sound); }));
+    }
+
     /// Plays the sound after `first`, then again after each `then`, until the node leaves the stage.
     void playRepeatedly(const FMOD::OwnedSound& sound, Gap first, Gap then) {
         this->run(engine::after(first.draw(), [this, &sound, then] {

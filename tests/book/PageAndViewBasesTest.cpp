@@ -1,5 +1,6 @@
 #include "Pages/BookPage.h"
 #include "Views/ElementView.h"
+#include "Widgets/QORZergUnit.h"
 #include "support/Book.h"
 
 namespace {
@@ -40,6 +41,25 @@ private:
     FMOD::OwnedSound knock;
 };
 
+/// A swarm unit is a view as well.
+class Runner : public ElementViewOn<QORZergUnit> {
+public:
+    void onEnter() override {
+        ElementViewOn::onEnter();
+        loadSkeleton("spine_grevel_p33_window");
+        squeak = loadSound("fx_greyfallow_p21_title");
+    }
+
+    void run(const engine::Rect&, Side) override {
+        if (takeReady())
+            playSoundAfter(squeak, 0.5s);
+    }
+    using Node::run;
+
+private:
+    FMOD::OwnedSound squeak;
+};
+
 int soundsHeld(drive::Trace& trace) {
     const std::string line = trace.of("stats").back();
     return std::stoi(line.substr(line.find("sounds=") + 7));
@@ -70,6 +90,20 @@ TEST_F(Book, AViewActsOnceUntilReArmedAndNotBeforeItHasEntered) {
     view->act();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(trace.of("sound").size(), 2U);
+}
+
+TEST_F(Book, ASwarmUnitIsDrivenLikeAnyView) {
+    openStory(3);
+    Runner* unit = engine::create<Runner>();
+    unit->run({}, QORZergUnit::Side::FromLeft);
+    node(".").addChild(unit);
+    play("wait 1");
+    EXPECT_THAT(trace, Lacks("sound"));
+
+    unit->run({}, QORZergUnit::Side::FromLeft);
+    unit->run({}, QORZergUnit::Side::FromLeft);
+    play("wait 1");
+    EXPECT_EQ(trace.of("sound").size(), 1U);
 }
 
 TEST_F(Book, EnteringAgainRebuildsTheSkeletonKeepsTheFlagsAndFreesTheOldSound) {
