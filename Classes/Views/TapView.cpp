@@ -14,14 +14,14 @@ bool TapView::init() {
     if (!ElementView::init())
         return false;
     if (!row.sound.empty() && !namesTheNode(row.sound))
-        tapSound = audio().loadFX(row.sound);
+        tapSound = loadSound(row.sound);
     return true;
 }
 
 void TapView::onEnter() {
     ElementView::onEnter();
     if (namesTheNode(row.sound))
-        tapSound = audio().loadFX(fmt::format(fmt::runtime(row.sound), name()));
+        tapSound = loadSound(fmt::format(fmt::runtime(row.sound), name()));
     loadSkeleton(skeletonName());
     for (const Loop& loop : row.loops)
         spine->play(loop.track, loop.animation, loop.loops);
@@ -32,14 +32,13 @@ void TapView::onEnter() {
 }
 
 bool TapView::accepts(Touch& touch) const {
-    const Node* touchChild = find("touch");
     switch (row.hitBox) {
     case HitBox::Skeleton:
-        return hits(spine, touch);
+        return hitsSkeleton(touch);
     case HitBox::TouchChild:
-        return touchChild && hits(touchChild, touch);
+        return hits(find("touch"), touch);
     case HitBox::TouchChildOrSkeleton:
-        return hits(touchChild ? touchChild : spine.get(), touch);
+        return hitsChildOrSkeleton("touch", touch);
     case HitBox::Anywhere:
         return true;
     }
@@ -47,16 +46,14 @@ bool TapView::accepts(Touch& touch) const {
 }
 
 bool TapView::onTouchBegan(Touch& touch) {
-    if (!ready || !accepts(touch))
+    if (!accepts(touch) || !takeReady())
         return true;
-    ready = false;
-    if (tapSound)
-        audio().playFX(tapSound);
+    playSound(tapSound);
     const TrackEntry tap = spine->play(0, nextTap(), row.tapLoops);
     if (!row.rest.empty())
         spine->queueLoop(0, row.rest);
     if (row.rearm == Rearm::WhenRestTakesOver)
-        tap.onEnd([this] { ready = true; });
+        rearmAtEnd(tap);
     onTapped();
     return true;
 }

@@ -54,7 +54,6 @@ protected:
     virtual void onTapped() {}
 
     const Tap row;
-    bool ready = true;
 
 private:
     FMOD::OwnedSound tapSound;

@@ -11,15 +11,12 @@ public:
                    .mixes = {{"repose1", "tap", 0.3s}, {"tap", "repose1", 1.5s}},
                    .rest = "repose1"}) {}
 
-    void setCallback(std::function<void()> callable) { tapped = std::move(callable); }
+    void setCallback(std::function<void()> callable) { tapped.set(std::move(callable)); }
 
 private:
-    void onTapped() override {
-        if (tapped)
-            tapped();
-    }
+    void onTapped() override { tapped(); }
 
-    std::function<void()> tapped;
+    PageCallback tapped;
 };
 
 using View_greyfallow_P34_alienplant_frontReader = QORReader<View_greyfallow_P34_alienplant_front>;
