@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/QORReader.h"
+#include "Core/QORTextPage.h"
+#include "Physics/DraggableBox.h"
+#include "Widgets/QORTouchLoop.h"
+
+/// A page whose picture "background/image" a finger pushes about, without gravity, within walls just beyond the
+/// screen. The page text goes to "background/textPlaceHolder". Under the picture, optionally: "mass_and_joint" and
+/// "linear_angular_drag" hold two numbers each, and "fx" names a sound that follows the drag. Its scene must be a
+/// physics one.
+class QORDragPage : public QORTextPage {
+public:
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    void createPaintingPhysics();
+
+private:
+    QORTouchLoop sound{*this};
+    engine::Ref<DraggableBox> box;
+};
+
+using QORDragPageReader = QORReader<QORDragPage>;
