@@ -11,7 +11,8 @@ namespace {
 
 /// "{12.5,-3}"
 Vec2 pointOf(const Value& value) {
-    std::string_view text = value.asString();
+    const std::string whole = value.asString();
+    std::string_view text = whole;
     text.remove_prefix(std::min(text.find('{') + 1, text.size()));
     const auto comma = text.find(',');
     if (comma == text.npos)

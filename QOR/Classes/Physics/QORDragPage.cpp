@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float defaultMass = 50000;
-constexpr float defaultJointFactor = 1000000;
 /// How far beyond the screen the walls stand, as a share of the picture's size.
 constexpr float wallMargin = 0.9f;
 
@@ -54,22 +52,12 @@ void QORDragPage::createPaintingPhysics() {
                                                    {.density = std::numeric_limits<float>::max(), .friction = 1}, 10)));
     addChild(walls);
 
-    float mass = defaultMass;
-    float jointFactor = defaultJointFactor;
-    if (const Node* setting = image->find("mass_and_joint")) {
-        const auto [massText, factorText] = QORNumbers::pair(setting->extensionData());
-        mass = positiveOr(massText, defaultMass);
-        jointFactor = positiveOr(factorText, defaultJointFactor);
-    }
-
-    box = DraggableBox::create(image, QORFingerDrag::sceneOf(*this), jointFactor, 1);
+    const Tuning tuning = tuningOf(*image);
+    box = DraggableBox::create(image, QORFingerDrag::sceneOf(*this), tuning.jointFactor, 1);
     PhysicsBody* body = box->getPhysicsBody();
-    body->setMass(mass);
-    if (const Node* setting = image->find("linear_angular_drag")) {
-        const auto [linear, angular] = QORNumbers::pair(setting->extensionData());
-        body->motion.linearDamping = linear;
-        body->motion.angularDamping = angular;
-    }
+    body->setMass(tuning.mass);
+    body->motion.linearDamping = tuning.linearDamping;
+    body->motion.angularDamping = tuning.angularDamping;
 
     if (const Node* fx = image->find("fx"))
         sound.start(fx->extensionData());
@@ -80,6 +68,18 @@ void QORDragPage::createPaintingPhysics() {
     });
     box->setOnTouchMovedEventListener([this] { sound.noteMove(); });
     box->setOnTouchEndedEventListener([this] { manager->setCanSwipe(true); });
+}
+
+QORDragPage::Tuning QORDragPage::tuningOf(const Node& image) {
+    Tuning tuning;
+    if (const Node* setting = image.find("mass_and_joint")) {
+        const auto [mass, jointFactor] = QORNumbers::pair(setting->extensionData());
+        tuning.mass = positiveOr(mass, tuning.mass);
+        tuning.jointFactor = positiveOr(jointFactor, tuning.jointFactor);
+    }
+    if (const Node* setting = image.find("linear_angular_drag"))
+        std::tie(tuning.linearDamping, tuning.angularDamping) = QORNumbers::pair(setting->extensionData());
+    return tuning;
 }
 
 void QORDragPage::update(float dt) {

@@ -17,6 +17,15 @@ public:
 
     void createPaintingPhysics();
 
+    struct Tuning {
+        float mass = 50000;
+        float jointFactor = 1000000;
+        float linearDamping = 7;
+        float angularDamping = 7;
+    };
+    /// From the picture's children. A mass or joint factor that is no positive number keeps its default.
+    static Tuning tuningOf(const engine::Node& image);
+
 private:
     QORTouchLoop sound{*this};
     engine::Ref<DraggableBox> box;
