@@ -5,6 +5,7 @@
 #include "Core/QORPageControls.h"
 #include "Core/ScenesDeclarations.h"
 #include "Model/QORLabels.h"
+#include "Online/QORBannerManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
 #include "device/Plugins.h"
@@ -33,6 +34,7 @@ QORManager::QORManager() {
         device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());
         return;
     }
+    QORBannerManager::getInstance()->comparePlistToJsonAsync({});
     ScenesDeclarations::loadInstances();
     log("QORManager created");
     bookInfo();
