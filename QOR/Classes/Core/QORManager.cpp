@@ -6,6 +6,7 @@
 #include "Core/ScenesDeclarations.h"
 #include "Model/QORLabels.h"
 #include "Online/QORBannerManager.h"
+#include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
 #include "device/Plugins.h"
@@ -35,6 +36,7 @@ QORManager::QORManager() {
         return;
     }
     QORBannerManager::getInstance()->comparePlistToJsonAsync({});
+    QORRemoteAdsManager::getInstance()->start(bookModel);
     ScenesDeclarations::loadInstances();
     log("QORManager created");
     bookInfo();

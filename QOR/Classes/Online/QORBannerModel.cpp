@@ -67,7 +67,11 @@ QORBannerModel* QORBannerModel::createBannerFromJson(std::string_view json) {
                 model.setStoreURL(*link);
             continue;
         }
-        if (QORJson::member<bool>(banner, "for_android") != true)
+        // A banner lacking what the menu needs is skipped whole.
+        const bool isComplete = std::ranges::all_of(std::array{"link", "source", "file_name"}, [&](const char* key) {
+            return QORJson::member<std::string>(banner, key).has_value();
+        });
+        if (QORJson::member<bool>(banner, "for_android") != true || !isComplete)
             continue;
         Dictionary entry;
         for (const auto& [key, value] : banner.asDictionary())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/QORManager.h"
+#include "device/Host.h"
 #include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
 #include "support/ObservedLines.h"
