@@ -5,6 +5,9 @@
 #include "Core/QORPageControls.h"
 #include "Core/ScenesDeclarations.h"
 #include "Model/QORLabels.h"
+#include "Online/QORBannerManager.h"
+#include "Online/QORLoggingManager.h"
+#include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
 #include "device/Plugins.h"
@@ -28,11 +31,14 @@ QORManager* QORManager::sharedQORManager() {
 
 QORManager::QORManager() {
     const bool isReadable = bookModel->init();
+    QORLoggingManager::getInstance()->init(bookModel);
     audioManager = QORAudioManager::sharedQORAudioManager(!bookModel->getOptIsMusicEnabled());
     if (!isReadable) {
         device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());
         return;
     }
+    QORBannerManager::getInstance()->comparePlistToJsonAsync({});
+    QORRemoteAdsManager::getInstance()->start(bookModel);
     ScenesDeclarations::loadInstances();
     log("QORManager created");
     bookInfo();

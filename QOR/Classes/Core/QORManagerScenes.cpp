@@ -5,6 +5,7 @@
 #include "Core/QORManager.h"
 #include "Core/QORPage.h"
 #include "Core/QORPageControls.h"
+#include "Online/QORPushNotificationListener.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -141,6 +142,7 @@ void QORManager::startupPage() {
     show(scene, transitions::fade(1.5s));
     showFirstRunAlerts();
     bookModel->setCounterSession(bookModel->getCounterSession() + 1);
+    QORPushNotificationListener::getInstance()->notifyApplicationWillEnterForeground();
 }
 
 void QORManager::forcePageReload() {
