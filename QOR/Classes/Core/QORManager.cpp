@@ -4,6 +4,7 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORPageControls.h"
 #include "Core/ScenesDeclarations.h"
+#include "Menu/QORMenu.h"
 #include "Model/QORLabels.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -38,7 +39,9 @@ QORManager::QORManager() {
     bookInfo();
 }
 
-void QORManager::showMenu() {}
+void QORManager::showMenu() {
+    QORMenuScene::sharedQORMenuScene()->showMenu();
+}
 
 void QORManager::askNotificationPermission() {
     push::registerForNotifications();
