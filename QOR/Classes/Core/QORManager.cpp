@@ -6,6 +6,8 @@
 #include "Core/ScenesDeclarations.h"
 #include "Menu/QORMenu.h"
 #include "Model/QORLabels.h"
+#include "Online/QORBannerManager.h"
+#include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
 #include "device/Plugins.h"
@@ -34,6 +36,8 @@ QORManager::QORManager() {
         device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());
         return;
     }
+    QORBannerManager::getInstance()->comparePlistToJsonAsync({});
+    QORRemoteAdsManager::getInstance()->start(bookModel);
     ScenesDeclarations::loadInstances();
     log("QORManager created");
     bookInfo();
