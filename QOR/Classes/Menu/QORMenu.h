@@ -4,6 +4,7 @@
 #include "Core/QORReader.h"
 #include "Menu/QORScrollView.h"
 #include "Model/QORLabels.h"
+#include "Online/QORBannerImageModel.h"
 #include "scene/DrawNode.h"
 #include "scene/RenderTexture.h"
 #include "ui/Button.h"
@@ -239,6 +240,8 @@ protected:
 
     engine::Seconds bannerDelay = 3s;
     engine::Seconds bannerFadeDuration = 1s;
+    QORBannerImageModel currentBanner;
+    QORBannerImageModel nextBanner;
     engine::Sprite* bannerFront = nullptr;
     engine::Sprite* bannerBack = nullptr;
 
