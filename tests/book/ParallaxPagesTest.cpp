@@ -18,3 +18,22 @@ TEST_F(Book, TheCraterSettlesThenFollowsTheFingerWithoutAMenuButton) {
     EXPECT_GT(crater.toWorld({}).x, craterAt.x + 20);
     EXPECT_THAT(trace, Has("gyroscope on"));
 }
+
+TEST_F(Book, TheWellHoldsStillUntilAMomentAfterTheFirstTouchWhichZoomsEveryLayer) {
+    openStory(4);
+    auto& layers = node<QORParallax2>("parallaxContainer");
+    const auto moved = [&] { return layers.layerNode->position() != engine::Vec2{}; };
+    play("tilt 2 2; wait 1");
+    EXPECT_FALSE(moved());
+
+    play("swipe 400 1000 700 1000 0.3; wait 0.5");
+    EXPECT_FALSE(moved());
+    EXPECT_THAT(trace, HasTimes("animation * 0 zoom once", 3));
+    EXPECT_THAT(trace, HasTimes("sound *p4_well.mp3 once", 1));
+    play("wait 1");
+    EXPECT_TRUE(moved());
+
+    play("mark; tap 768 1200; wait 0.5");
+    EXPECT_THAT(trace, Lacks("sound"));
+    EXPECT_THAT(trace, Lacks("animation * zoom"));
+}
