@@ -1,0 +1,22 @@
+#include "Views/p6/View_greyfallow_P6_corley.h"
+
+#include "device/Device.h"
+
+void View_greyfallow_P6_corley::animate(const std::function<void()>& opened) {
+    if (!ready || !isOnStage())
+        return;
+    ready = false;
+    if (knockCount < 2) {
+        audio().playFX(knockSound);
+        spine->play(0, "tap").onEnd([this] {
+            ready = true;
+            ++knockCount;
+        });
+        engine::device::vibrate(0.5s);
+        return;
+    }
+    if (opened)
+        opened();
+    spine->play(0, "open");
+    audio().playFX(openDoorSound);
+}
