@@ -40,3 +40,32 @@ TEST_P(KnockPage, TurnsBackBeforeTheDoorOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Story, KnockPage, testing::Values(Tablet, Phone),
                          [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
+
+TEST_F(Book, OnATabletTheRabbitLeapsAtTheFirstTouchAndTheSwipeFadesOn) {
+    openStory(20);
+    const drive::Picture before = picture();
+    play("tap 768 1000; wait 0.4");
+    EXPECT_THAT(trace, HasInOrder("param Pgs 20.1", "sound *p20_bunny.mp3 once", "sound *p20_bunny2.mp3 once",
+                                  "animation spine_grevel_p20_bunny 0 tap once", "vibrate 0.5"));
+    EXPECT_GT(difference(before, picture()), 0.05);
+    play("wait 3");
+    EXPECT_EQ(node("container/text_holder").opacity(), 255);
+
+    play("mark; tap 768 1000; swipe 1300 1000 200 1000 0.2; await page");
+    EXPECT_THAT(trace, Lacks("sound *bunny"));
+    EXPECT_THAT(trace, Has("transition fade 4"));
+}
+
+TEST_F(Book, OnAPhoneOnlyTheFirstTurnSetsTheRabbitOffAndHidesTheText) {
+    openStory(20, phone);
+    play("tap 320 500; wait 1");
+    EXPECT_THAT(trace, Lacks("param Pgs 20.1"));
+
+    play("mark; press rightButton; wait 3.5");
+    EXPECT_THAT(trace, HasInOrder("param Pgs 20.1", "animation spine_grevel_p20_bunny 0 tap once"));
+    EXPECT_THAT(trace, Lacks("transition"));
+    EXPECT_EQ(node("container/text_holder").opacity(), 255);
+
+    play("mark; press rightButton; await page");
+    EXPECT_THAT(trace, Has("transition fade 4"));
+}
