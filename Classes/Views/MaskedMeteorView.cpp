@@ -50,7 +50,7 @@ void MaskedMeteorView::onEnter() {
         glow->setPosition(meteor.glowAt);
 
     const float x = mask->position().x;
-    if (meteor.phoneY && !QORManager::sharedQORManager()->isIpad()) {
+    if (meteor.phoneY && !isTablet()) {
         mask->setScale(1.325f);
         mask->setPosition({x - position().x * 0.315f, *meteor.phoneY});
     } else {

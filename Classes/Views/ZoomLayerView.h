@@ -19,7 +19,7 @@ protected:
 
 private:
     bool onTouchBegan(engine::Touch&) override {
-        if (std::exchange(ready, false)) {
+        if (takeReady()) {
             spine->play(1, "blur");
             spine->play(0, "zoom");
             spine->queueLoop(0, "repose");
@@ -30,5 +30,4 @@ private:
     const std::string_view skeleton;
     /// A light of its own on a third track, which the zoom leaves alone.
     const bool lit;
-    bool ready = true;
 };

@@ -22,12 +22,8 @@ public:
             if (controls->menuButton)
                 controls->menuButton->setOpacity(0);
 
-        auto* little = require<ParticleSystem>("parallaxContainer/crater/particle_little");
-        auto* big = require<ParticleSystem>("parallaxContainer/crater/particle_big");
-        for (int i = 0; i < 2000; ++i) {
-            big->prewarm(1, Seconds{0.16});
-            little->prewarm(1, Seconds{0.16});
-        }
+        prewarm({"parallaxContainer/crater/particle_big", "parallaxContainer/crater/particle_little"}, 2000,
+                Seconds{0.16});
 
         auto* layers = require<QORParallax2>("parallaxContainer");
         layers->initWithRatios({{0, 0},

@@ -16,11 +16,11 @@ public:
 private:
     bool onTouchBegan(engine::Touch&) override {
         if (std::exchange(soundArmed, false))
-            audio().playFX(meteorite);
+            playSound(meteorite);
         return true;
     }
 
-    FMOD::OwnedSound meteorite = audio().loadFX("fx_greyfallow_p11_meteorite");
+    FMOD::OwnedSound meteorite = loadSound("fx_greyfallow_p11_meteorite");
     bool soundArmed = true;
 };
 

@@ -15,12 +15,7 @@ public:
 
     void onEnter() override {
         BookPage::onEnter();
-        auto* sparks = find<engine::ParticleSystem>("container/marco/sparks_part");
-        auto* steam = find<engine::ParticleSystem>("container/marco/steam_part");
-        for (int i = 0; i < 1000; ++i)
-            for (engine::ParticleSystem* system : {sparks, steam})
-                if (system)
-                    system->prewarm(1, engine::Seconds{0.13});
+        prewarm({"container/marco/sparks_part", "container/marco/steam_part"}, 1000, engine::Seconds{0.13});
     }
 };
 

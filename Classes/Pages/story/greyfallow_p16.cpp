@@ -32,7 +32,7 @@ void greyfallow_p16::onEnter() {
     }
     explodeParticles = container->require<ParticleSystem>("explode_particle");
     explodeParticles->stop();
-    container->require<ParticleSystem>("sparks_part")->prewarm(2000, Seconds{0.13});
+    prewarm({"container/sparks_part"}, 2000, Seconds{0.13});
 }
 
 bool greyfallow_p16::onTouchBegan(Touch&) {

@@ -14,11 +14,9 @@ public:
     void onEnter() override {
         BookPage::onEnter();
         scene = require("container/background");
-        dialog = require("container/text_holder");
-        loadDialogWithIndex(1, dialog);
-        dialog->setOpacity(0);
+        dialog = placeDialog("container/text_holder", 1, true);
         rabbit = scene->require<View_greyfallow_P20_rabbit>("rabbit");
-        scene->require<engine::ParticleSystem>("Particle_1")->prewarm(1000, engine::Seconds{0.1});
+        prewarm({"container/background/Particle_1"}, 1000);
     }
 
     void turnForwardPage() override {
@@ -30,7 +28,7 @@ public:
 
 private:
     bool onTouchBegan(engine::Touch&) override {
-        if (armed && manager->isIpad())
+        if (armed && isTablet())
             leap(false);
         return true;
     }
@@ -40,9 +38,9 @@ private:
         const float scale = scene->scale();
         cue("Pgs", 20.1f);
         rabbit->animate();
-        if (fromTurn && !manager->isIpad() && textImage)
+        if (fromTurn && !isTablet() && textImage)
             textImage->run(fadeOut(1.2s));
-        dialog->run(sequence(delay(1.3s), sineInOut(fadeIn(2s))));
+        revealDialog(dialog, 1.3s, 2s);
         armed = false;
         scene->run(sequence(sineInOut(scaleTo(0.3s, 2.5f * scale)), delay(0.3s), sineOut(scaleTo(0.5s, scale))));
         run(FShake::actionWithDuration(1.5s, 10));

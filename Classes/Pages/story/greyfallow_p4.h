@@ -17,9 +17,9 @@ public:
 
     void onEnter() override {
         BookPage::onEnter();
-        well = audio().loadFX("fx_greyfallow_p4_well");
+        well = loadSound("fx_greyfallow_p4_well");
         layers = require<QORParallax2>("parallaxContainer");
-        if (!manager->isIpad()) {
+        if (!isTablet()) {
             layers->setAnchor({0.5f, 0.5f});
             layers->setPosition(engine::visibleSize().center());
         }
@@ -28,7 +28,7 @@ public:
                                 .maxLeft = -35,
                                 .maxTop = 20,
                                 .maxBottom = -20,
-                                .sensitivity = manager->isIpad() ? 0.1f : 0.2f,
+                                .sensitivity = isTablet() ? 0.1f : 0.2f,
                                 .deadZone = 0.15f,
                                 .useFinger = true});
         layers->canMove = false;
@@ -38,7 +38,7 @@ public:
 private:
     bool onTouchBegan(engine::Touch&) override {
         if (std::exchange(wellArmed, false))
-            audio().playFX(well);
+            playSound(well);
         run(engine::after(1.5s, [this] { layers->canMove = true; }));
         return true;
     }

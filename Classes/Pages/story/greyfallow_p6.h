@@ -9,13 +9,11 @@ public:
 
     void onEnter() override {
         KnockPage::onEnter();
-        dialog = require("dialog_" + manager->bookModel->getLanguage());
-        dialog->setOpacity(0);
-        loadDialogWithIndex(1, dialog);
+        dialog = placeDialog("dialog_" + language(), 1, true);
     }
 
 private:
-    void onDoorOpened() override { dialog->run(engine::sineInOut(engine::fadeIn(2s))); }
+    void onDoorOpened() override { revealDialog(dialog, 0s, 2s); }
 
     Node* dialog = nullptr;
 };

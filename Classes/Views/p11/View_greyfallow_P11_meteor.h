@@ -16,15 +16,13 @@ public:
 
 private:
     bool onTouchBegan(engine::Touch&) override {
-        if (std::exchange(ready, false))
+        if (takeReady())
             onBoth([](engine::Skeleton& copy) {
                 copy.play(0, "shrink");
                 copy.queueLoop(0, "repose");
             });
         return true;
     }
-
-    bool ready = true;
 };
 
 using View_greyfallow_P11_meteorReader = QORReader<View_greyfallow_P11_meteor>;

@@ -13,10 +13,9 @@ void View_greyfallow_P14_globule::onEnter() {
 }
 
 bool View_greyfallow_P14_globule::onTouchBegan(Touch& touch) {
-    if (!ready || !hits(spine, touch))
+    if (!hitsSkeleton(touch) || !takeReady())
         return true;
-    audio().playFX(burst);
-    ready = false;
+    playSound(burst);
     spine->play(0, "tap_explode");
     spine->queueLoop(0, "repose");
     explosion->restart();

@@ -11,10 +11,9 @@ public:
 private:
     bool onTouchBegan(engine::Touch& touch) override;
 
-    bool ready = true;
     engine::ParticleSystem* explosion = nullptr;
     engine::ParticleSystem* puff = nullptr;
-    FMOD::OwnedSound burst = audio().loadFX("fx_greyfallow_p14_globule");
+    FMOD::OwnedSound burst = loadSound("fx_greyfallow_p14_globule");
 };
 
 using View_greyfallow_P14_globuleReader = QORReader<View_greyfallow_P14_globule>;

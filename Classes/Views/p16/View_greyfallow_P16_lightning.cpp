@@ -11,7 +11,7 @@ void View_greyfallow_P16_lightning::onEnter() {
 
 void View_greyfallow_P16_lightning::animate(ParticleSystem* strike, ParticleSystem* left, ParticleSystem* right,
                                             ParticleSystem* explode) {
-    audio().playFX(step % 2 ? thunder2 : thunder1);
+    playSound(step % 2 ? thunder2 : thunder1);
     const TrackEntry bolt = spine->play(0, fmt::format("strike_0{}", step));
     ++step;
     if (step <= 6)

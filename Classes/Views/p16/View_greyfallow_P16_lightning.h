@@ -18,8 +18,8 @@ public:
 private:
     int step = 1;
     engine::Bone end;
-    FMOD::OwnedSound thunder1 = audio().loadFX("fx_greyfallow_p16_thunderbolt_1");
-    FMOD::OwnedSound thunder2 = audio().loadFX("fx_greyfallow_p16_thunderbolt_2");
+    FMOD::OwnedSound thunder1 = loadSound("fx_greyfallow_p16_thunderbolt_1");
+    FMOD::OwnedSound thunder2 = loadSound("fx_greyfallow_p16_thunderbolt_2");
 };
 
 using View_greyfallow_P16_lightningReader = QORReader<View_greyfallow_P16_lightning>;

@@ -12,17 +12,16 @@ public:
     }
 
     void animate() {
-        if (!std::exchange(ready, false))
+        if (!takeReady())
             return;
-        audio().playFX(bunny);
-        audio().playFX(bunny2);
+        playSound(bunny);
+        playSound(bunny2);
         spine->play(0, "tap");
     }
 
 private:
-    bool ready = true;
-    FMOD::OwnedSound bunny = audio().loadFX("fx_greyfallow_p20_bunny");
-    FMOD::OwnedSound bunny2 = audio().loadFX("fx_greyfallow_p20_bunny2");
+    FMOD::OwnedSound bunny = loadSound("fx_greyfallow_p20_bunny");
+    FMOD::OwnedSound bunny2 = loadSound("fx_greyfallow_p20_bunny2");
 };
 
 using View_greyfallow_P20_rabbitReader = QORReader<View_greyfallow_P20_rabbit>;

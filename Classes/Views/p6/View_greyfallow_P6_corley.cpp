@@ -3,11 +3,10 @@
 #include "device/Device.h"
 
 void View_greyfallow_P6_corley::animate(const std::function<void()>& opened) {
-    if (!ready || !isOnStage())
+    if (!takeReady())
         return;
-    ready = false;
     if (knockCount < 2) {
-        audio().playFX(knockSound);
+        playSound(knockSound);
         spine->play(0, "tap").onEnd([this] {
             ready = true;
             ++knockCount;
@@ -18,5 +17,5 @@ void View_greyfallow_P6_corley::animate(const std::function<void()>& opened) {
     if (opened)
         opened();
     spine->play(0, "open");
-    audio().playFX(openDoorSound);
+    playSound(openDoorSound);
 }

@@ -16,9 +16,8 @@ public:
     void animate(const std::function<void()>& opened);
 
 private:
-    FMOD::OwnedSound knockSound = audio().loadFX("fx_greyfallow_p6_knock");
-    FMOD::OwnedSound openDoorSound = audio().loadFX("fx_greyfallow_p6_opendoor");
-    bool ready = true;
+    FMOD::OwnedSound knockSound = loadSound("fx_greyfallow_p6_knock");
+    FMOD::OwnedSound openDoorSound = loadSound("fx_greyfallow_p6_opendoor");
     int knockCount = 0;
 };
 
