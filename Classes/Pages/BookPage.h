@@ -88,8 +88,9 @@ protected:
     }
 
     /// Moves the page text into a node of the page's own, at the same position values, so that it moves with it.
+    /// Without a holder the text stays where it is.
     void moveTextInto(engine::Node* holder) {
-        if (const engine::Ref<engine::Sprite> text = textImage) {
+        if (const engine::Ref<engine::Sprite> text = textImage; text && holder) {
             text->removeFromParent(engine::Node::Cleanup::No);
             holder->addChild(text);
         }
