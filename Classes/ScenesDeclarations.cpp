@@ -7,6 +7,7 @@
 #include "Pages/story/greyfallow_p17.h"
 #include "Pages/story/greyfallow_p19.h"
 #include "Pages/story/greyfallow_p21.h"
+#include "Pages/story/greyfallow_p22.h"
 #include "Pages/story/greyfallow_p23.h"
 #include "Pages/story/greyfallow_p25.h"
 #include "Pages/story/greyfallow_p26.h"
@@ -24,10 +25,14 @@
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
+#include "Pages/story/greyfallow_p62.h"
+#include "Pages/story/greyfallow_p63.h"
 #include "Pages/story/greyfallow_p64.h"
 #include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
 #include "Pages/story/greyfallow_p68.h"
+#include "Pages/story/greyfallow_p69.h"
+#include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
@@ -36,11 +41,12 @@
 void ScenesDeclarations::loadInstances() {
     registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORSketchbookReader>();
 
-    registerReaders<greyfallow_p3Reader, greyfallow_p5Reader, greyfallow_p15Reader, greyfallow_p17Reader,
-                    greyfallow_p19Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p25Reader,
-                    greyfallow_p26Reader, greyfallow_p28Reader, greyfallow_p31Reader, greyfallow_p33Reader,
-                    greyfallow_p36Reader, greyfallow_p41Reader, greyfallow_p43Reader, greyfallow_p46Reader,
-                    greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader, greyfallow_p52Reader,
-                    greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p65Reader, greyfallow_p66Reader,
-                    greyfallow_p68Reader, greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
+    registerReaders<
+        greyfallow_p3Reader, greyfallow_p5Reader, greyfallow_p15Reader, greyfallow_p17Reader, greyfallow_p19Reader,
+        greyfallow_p21Reader, greyfallow_p22Reader, greyfallow_p23Reader, greyfallow_p25Reader, greyfallow_p26Reader,
+        greyfallow_p28Reader, greyfallow_p31Reader, greyfallow_p33Reader, greyfallow_p36Reader, greyfallow_p41Reader,
+        greyfallow_p43Reader, greyfallow_p46Reader, greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader,
+        greyfallow_p52Reader, greyfallow_p54Reader, greyfallow_p62Reader, greyfallow_p63Reader, greyfallow_p64Reader,
+        greyfallow_p65Reader, greyfallow_p66Reader, greyfallow_p68Reader, greyfallow_p69Reader, greyfallow_p84Reader,
+        greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
 }
