@@ -89,9 +89,14 @@ TEST_F(Book, EachTapViewLoadsTheSkeletonOfItsRowAndNodeName) {
     for (const Row& row : rows) {
         row.view->setName(row.node);
         node(".").addChild(row.view);
-        EXPECT_THAT(trace.missing(), testing::Contains(fmt::format("file Spines/grevel/{}.json", row.skeleton)));
+        // The sample book has the skeletons of the pages built so far.
+        const std::string file = fmt::format("Spines/grevel/{}.json", row.skeleton);
+        if (std::filesystem::exists(std::filesystem::path(BOOK_SAMPLE_DIR) / file))
+            EXPECT_THAT(trace.missing(), testing::Not(testing::Contains("file " + file)));
+        else
+            EXPECT_THAT(trace.missing(), testing::Contains("file " + file));
     }
-    // Without their skeletons they ignore every touch.
+    // Without their skeletons they ignore every touch, and the others lie far from this one.
     play("mark; tap 768 1000; wait 0.5");
     EXPECT_THAT(trace, Lacks("animation"));
     EXPECT_THAT(trace, Lacks("sound"));
