@@ -31,8 +31,8 @@ protected:
     Skeleton* figure(std::string_view slots, std::string_view attachments, std::string_view animations = "{}") {
         const std::string file = fmt::format("figure{}.json", ++figures);
         writeAsset(file, fmt::format(R"({{"bones": [{{"name": "root"}}], "slots": [{}],
-                                                   "skins": {{"default": {{ {} }} }}, "animations": {}}})",
-                                              slots, attachments, animations));
+                                        "skins": {{"default": {{ {} }} }}, "animations": {}}})",
+                                     slots, attachments, animations));
         return Skeleton::load(file, "figure.atlas");
     }
 
