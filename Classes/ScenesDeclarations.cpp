@@ -3,6 +3,10 @@
 #include "Core/QOREndOfVolume.h"
 #include "Core/QORNotFoundPage.h"
 #include "Core/QORiPhoneNotFound.h"
+#include "Online/QORParentalControl.h"
+#include "Online/QORRemoteAdPage.h"
+#include "Online/QORSpam.h"
+#include "Online/QORSpinner.h"
 #include "Pages/story/greyfallow_p15.h"
 #include "Pages/story/greyfallow_p17.h"
 #include "Pages/story/greyfallow_p19.h"
@@ -34,7 +38,8 @@
 #include "Widgets/QORSketchbook.h"
 
 void ScenesDeclarations::loadInstances() {
-    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORSketchbookReader>();
+    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORSpamReader,
+                    QORSketchbookReader, QORParentalControlReader, QORRemoteAdPageReader, QORSpinnerReader>();
 
     registerReaders<greyfallow_p3Reader, greyfallow_p5Reader, greyfallow_p15Reader, greyfallow_p17Reader,
                     greyfallow_p19Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p25Reader,
