@@ -1,3 +1,6 @@
+#include "Core/QORManager.h"
+#include "Online/QORAdPage.h"
+#include "Online/QORInAppCampaignManager.h"
 #include "Online/QORParentalControl.h"
 #include "Online/QORSpinner.h"
 #include "scene/Sprite.h"
@@ -141,4 +144,44 @@ TEST_F(OnlinePages, TheSpinnerTurnsOnlyWhileItRuns) {
     EXPECT_EQ(frameName(), first) << "each run starts from the first frame";
     spinner.stopSpinner();
     EXPECT_GT(difference(running, picture()), 0.0);
+}
+
+TEST_F(OnlinePages, AnAdThatIsNoPictureLeavesThePlaceholder) {
+    serveAd();
+    server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {std::string("\xff\xd8 not a picture", 17)});
+    open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
+    play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark; tap 300 1800");
+    node("background");
+    EXPECT_THAT(trace, Lacks("url"));
+}
+
+TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
+    server.serve("campaigns_inApp/00.campaign_android.json",
+                 {R"({"campaign_name": "summer", "version": 1, "active": true, "link": "https://example.org/summer",
+                      "excluded_apps": [], "languages": ["en"]})"});
+    server.serve("campaigns_inApp/summer/summer_ipad_en.jpg", {anAdPicture()});
+    open({.chapter = moreChapter, .page = promotionPage, .dataFolder = data.path(), .contentServer = server.url()});
+    QORInAppCampaignManager::getInstance()->start(QORManager::sharedQORManager()->bookModel);
+    play("await network");
+
+    for (const bool closes : {false, true}) {
+        auto* campaign = engine::create<QORAdPage>();
+        campaign->addChild(engine::create<engine::Node>());
+        campaign->children().back()->setName("PH");
+        auto* close = engine::create<engine::Button>();
+        close->setName("closeButton");
+        close->setSize({100, 100});
+        close->setPosition({1000, 1500});
+        campaign->addChild(close);
+        page()->addChild(campaign, 100);
+        EXPECT_THAT(campaign->find("PH")->children(), SizeIs(1)) << "the saved picture";
+
+        play("mark; " + std::string(closes ? "tap 1000 1500" : "tap 400 400; tap 400 400") + "; await rest");
+        if (!closes)
+            EXPECT_THAT(trace, HasInOrder("url https://example.org/summer", "transition fade 1.5"));
+        else {
+            EXPECT_THAT(trace, Lacks("url"));
+            EXPECT_THAT(trace, Has("transition fade 1.5"));
+        }
+    }
 }
