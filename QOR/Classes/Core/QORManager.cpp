@@ -4,6 +4,7 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORPageControls.h"
 #include "Core/ScenesDeclarations.h"
+#include "Menu/QORMenu.h"
 #include "Model/QORLabels.h"
 #include "Online/QORBannerManager.h"
 #include "Online/QORLoggingManager.h"
@@ -44,7 +45,9 @@ QORManager::QORManager() {
     bookInfo();
 }
 
-void QORManager::showMenu() {}
+void QORManager::showMenu() {
+    QORMenuScene::sharedQORMenuScene()->showMenu();
+}
 
 void QORManager::askNotificationPermission() {
     push::registerForNotifications();

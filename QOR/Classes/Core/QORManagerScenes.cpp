@@ -5,6 +5,7 @@
 #include "Core/QORManager.h"
 #include "Core/QORPage.h"
 #include "Core/QORPageControls.h"
+#include "Menu/QORMenu.h"
 #include "Online/QORPushNotificationListener.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
@@ -74,6 +75,10 @@ Scene* QORManager::loadSceneNamed(const std::string& path) {
     pageControls = create<QORPageControls>();
     pageControls->setName("page-controls");
     currentScene->addChild(pageControls);
+    // The one menu moves from scene to scene, above the page and its controls.
+    QORMenuScene* menu = QORMenuScene::sharedQORMenuScene();
+    menu->removeFromParent();
+    currentScene->addChild(menu);
 
     if (std::exchange(isFirstLoad, false))
         if (Node* cover = addBlackout(*currentScene))
