@@ -3,6 +3,10 @@
 #include "Core/QOREndOfVolume.h"
 #include "Core/QORNotFoundPage.h"
 #include "Core/QORiPhoneNotFound.h"
+#include "Online/QORParentalControl.h"
+#include "Online/QORRemoteAdPage.h"
+#include "Online/QORSpam.h"
+#include "Online/QORSpinner.h"
 #include "Pages/story/greyfallow_p10.h"
 #include "Pages/story/greyfallow_p11.h"
 #include "Pages/story/greyfallow_p12.h"
@@ -62,8 +66,12 @@ void ScenesDeclarations::loadInstances() {
         QORNotFoundPageReader,
         QOREndOfVolumeReader,
         QORiPhoneNotFoundReader,
+        QORSpamReader,
         QORDragPageReader,
         QORSketchbookReader,
+        QORParentalControlReader,
+        QORRemoteAdPageReader,
+        QORSpinnerReader,
         greyfallow_p3Reader,
         greyfallow_p4Reader,
         greyfallow_p5Reader,
