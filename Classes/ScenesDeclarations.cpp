@@ -31,10 +31,12 @@
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
+#include "Physics/QORDragPage.h"
 #include "Widgets/QORSketchbook.h"
 
 void ScenesDeclarations::loadInstances() {
-    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORSketchbookReader>();
+    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORDragPageReader,
+                    QORSketchbookReader>();
 
     registerReaders<greyfallow_p3Reader, greyfallow_p5Reader, greyfallow_p15Reader, greyfallow_p17Reader,
                     greyfallow_p19Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p25Reader,

@@ -2,18 +2,91 @@
 
 #include "Core/QORTextPage.h"
 #include "Performer.h"
+#include "particles/ParticleSystem.h"
+
+/// One armed flag of a staged turn: a turn takes it, and the end of that stage's actions arms the next one.
+class TurnGate {
+public:
+    explicit TurnGate(bool armed = false) : armed(armed) {}
+
+    /// Whether it was armed; it is not any more.
+    bool take() { return std::exchange(armed, false); }
+    void arm() { armed = true; }
+    bool isArmed() const { return armed; }
+    /// The call that ends a stage's sequence, so that the next turn passes this gate.
+    engine::Step armAtEnd() {
+        return engine::call([this] { arm(); });
+    }
+
+private:
+    bool armed;
+};
 
 /// The base of every cover, story and extras page. A page registers the readers of its views in its constructor,
-/// which runs before the loader reaches them, and finds its nodes when it enters.
+/// which runs before the loader reaches them, and finds its nodes when it enters. Settings of the book manager
+/// last until the next page's entry, so a page makes them after the base's onEnter.
 class BookPage : public Performer<QORTextPage> {
 protected:
-    /// Turns forward through black, in place of the page turn.
-    void fadeTurn(engine::Seconds duration) {
+    struct SwipeFractions {
+        /// Of the visible width; 0 keeps the device class's default.
+        float tablet = 0;
+        float phone = 0;
+    };
+
+    /// Turns forward through black, in place of the page turn. False, and nothing set, when the turn was refused.
+    bool fadeTurn(engine::Seconds duration) {
+        if (!manager->canTurn(TurnDirection::Forward))
+            return false;
         manager->setFadeTransitionTime(duration);
         manager->setFadeTransition(true);
-        turn(TurnDirection::Forward);
+        if (turn(TurnDirection::Forward))
+            return true;
+        manager->setFadeTransition(false);
+        return false;
+    }
+
+    /// A fade turn when `fades`, else the page turn.
+    bool fadeTurnIf(bool fades, engine::Seconds duration) {
+        return fades ? fadeTurn(duration) : turn(TurnDirection::Forward);
+    }
+
+    /// A swipe must be this long to turn the page, on the device class it is given for.
+    void setSwipe(SwipeFractions fractions) {
+        if (fractions.tablet > 0)
+            manager->setIPadSwipe(fractions.tablet);
+        if (fractions.phone > 0)
+            manager->setIPhoneSwipe(fractions.phone);
     }
 
     /// Whether the page has a direct child of this name, as only some of its layouts do.
     bool hasMarker(std::string_view name) const { return find(name) != nullptr; }
+
+    /// Steps the particle systems at these paths `steps` times, so that they show their steady flow from the start.
+    void prewarm(std::initializer_list<std::string_view> systems, int steps,
+                 engine::Seconds step = engine::Seconds{0.1f}) {
+        for (std::string_view path : systems)
+            require<engine::ParticleSystem>(path)->prewarm(steps, step);
+    }
+
+    /// Puts dialog `index` into the placeholder at `path`; a hidden one waits at opacity 0 for revealDialog.
+    engine::Node* placeDialog(std::string_view path, int index, bool hidden = false) {
+        engine::Node* placeholder = require(path);
+        loadDialogWithIndex(index, placeholder, false);
+        if (hidden)
+            placeholder->setOpacity(0);
+        return placeholder;
+    }
+
+    /// Fades a placeholder in, easing in and out, once `wait` has passed.
+    static void revealDialog(engine::Node* placeholder, engine::Seconds wait, engine::Seconds over) {
+        placeholder->run(engine::sequence(engine::delay(wait), engine::sineInOut(engine::fadeIn(over))));
+    }
+
+    /// Moves the page text into a node of the page's own, at the same position values, so that it moves with it.
+    void moveTextInto(engine::Node* holder) {
+        if (const engine::Ref<engine::Sprite> text = textImage) {
+            text->removeFromParent(engine::Node::Cleanup::No);
+            holder->addChild(text);
+        }
+    }
 };

@@ -3,9 +3,25 @@
 #include "Performer.h"
 #include "Utils/QORSpine.h"
 
+#include <functional>
+
+/// A call back to the page, which sets it once the view has entered. Calling it while unset does nothing.
+class PageCallback {
+public:
+    void set(std::function<void()> callback) { call = std::move(callback); }
+    void operator()() const {
+        if (call)
+            call();
+    }
+
+private:
+    std::function<void()> call;
+};
+
 /// The base of every page element: a skeleton, loaded on entering, when the node has its name.
 ///
-/// A mask or a parallax widget makes its views enter twice, so an entry rebuilds the skeleton and resets nothing else.
+/// A mask or a parallax widget makes its views enter twice. An entry rebuilds the skeleton and resets no flag or
+/// callback; a sound loaded on entering replaces, and so releases, the one loaded before.
 template <class Base>
 class ElementViewOn : public Performer<Base> {
 public:
@@ -24,16 +40,51 @@ protected:
         this->addChild(spine);
     }
 
+    /// Whether the view has entered and found its skeleton. Before that, an act does nothing at all.
+    bool hasSkeleton() const { return !spine->isEmpty(); }
+
+    /// Starts an act if the view is ready and has its skeleton, and disarms it. Says whether the act may run.
+    bool takeReady() { return hasSkeleton() && std::exchange(ready, false); }
+    /// Ready again when this entry ends: replaced, followed by its queue, or run out.
+    void rearmAtEnd(const engine::TrackEntry& entry) {
+        entry.onEnd([this] { ready = true; });
+    }
+    /// Ready again after a fixed wait.
+    void rearmAfter(engine::Seconds wait) {
+        this->run(engine::after(wait, [this] { ready = true; }));
+    }
+    /// The common act: the reaction once, then the rest looping; ready again as the rest takes over.
+    engine::TrackEntry react(int track, std::string_view reaction, std::string_view rest) {
+        const engine::TrackEntry entry = spine->play(track, reaction);
+        spine->queueLoop(track, rest);
+        rearmAtEnd(entry);
+        return entry;
+    }
+
     /// Where the finger is, in the view's own space.
     engine::Vec2 locationOf(const engine::Touch& touch) const { return this->toLocal(touch.location()); }
 
     /// Whether the finger is in the box of a child: a zone from the scene file, or the skeleton.
     bool hits(const engine::Node* child, const engine::Touch& touch) const {
-        return child->parent() && child->boundingBox().contains(locationOf(touch));
+        return child && child->parent() && child->boundingBox().contains(locationOf(touch));
+    }
+    bool hitsSkeleton(const engine::Touch& touch) const { return hits(spine, touch); }
+    /// The named child's box when the scene gives the view one, else the skeleton's.
+    bool hitsChildOrSkeleton(std::string_view child, const engine::Touch& touch) const {
+        const engine::Node* zone = this->find(child);
+        return zone ? hits(zone, touch) : hitsSkeleton(touch);
+    }
+    /// The part whose hit zone ("hit_<part>") holds the finger, first in slot order; empty when none does.
+    std::string partAt(const engine::Touch& touch) const {
+        const std::string zone = spine->hitZoneAt(spine->toLocal(touch.location()));
+        const std::size_t underscore = zone.find('_');
+        return underscore == std::string::npos ? std::string{} : zone.substr(underscore + 1);
     }
 
     /// Never null: before the entry, or without its files, it is empty and ignores what it is told.
     engine::Ref<engine::Skeleton> spine = engine::makeRef<engine::Skeleton>();
+    /// Set from the start; an act clears it with takeReady, and a re-arm sets it again.
+    bool ready = true;
 };
 
 using ElementView = ElementViewOn<engine::Node>;

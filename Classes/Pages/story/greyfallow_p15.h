@@ -10,12 +10,7 @@ public:
             cue("iphoneP73", 1);
     }
 
-    void turnForwardPage() override {
-        if (hasMarker("iphone_fundido"))
-            fadeTurn(5s);
-        else
-            BookPage::turnForwardPage();
-    }
+    void turnForwardPage() override { fadeTurnIf(hasMarker("iphone_fundido"), 5s); }
 };
 
 using greyfallow_p15Reader = QORReader<greyfallow_p15>;

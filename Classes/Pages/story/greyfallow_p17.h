@@ -6,7 +6,7 @@ class greyfallow_p17 : public BookPage {
 public:
     void onEnter() override {
         BookPage::onEnter();
-        manager->setIPadSwipe(0.55f);
+        setSwipe({.tablet = 0.55f});
     }
 };
 

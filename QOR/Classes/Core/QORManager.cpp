@@ -7,6 +7,7 @@
 #include "Menu/QORMenu.h"
 #include "Model/QORLabels.h"
 #include "Online/QORBannerManager.h"
+#include "Online/QORLoggingManager.h"
 #include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -31,6 +32,7 @@ QORManager* QORManager::sharedQORManager() {
 
 QORManager::QORManager() {
     const bool isReadable = bookModel->init();
+    QORLoggingManager::getInstance()->init(bookModel);
     audioManager = QORAudioManager::sharedQORAudioManager(!bookModel->getOptIsMusicEnabled());
     if (!isReadable) {
         device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());

@@ -6,6 +6,7 @@
 #include "Core/QORPage.h"
 #include "Core/QORPageControls.h"
 #include "Menu/QORMenu.h"
+#include "Online/QORPushNotificationListener.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -146,6 +147,7 @@ void QORManager::startupPage() {
     show(scene, transitions::fade(1.5s));
     showFirstRunAlerts();
     bookModel->setCounterSession(bookModel->getCounterSession() + 1);
+    QORPushNotificationListener::getInstance()->notifyApplicationWillEnterForeground();
 }
 
 void QORManager::forcePageReload() {
