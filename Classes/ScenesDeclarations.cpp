@@ -56,21 +56,71 @@
 #include "Pages/story/greyfallow_p87.h"
 #include "Pages/story/greyfallow_p9.h"
 #include "Pages/story/greyfallow_p9_iphone.h"
+#include "Physics/QORDragPage.h"
 #include "Widgets/QORSketchbook.h"
 
 void ScenesDeclarations::loadInstances() {
-    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORSketchbookReader>();
-
+    // One row a reader, in the book's order.
+    // clang-format off
     registerReaders<
-        greyfallow_p2Reader, greyfallow_p2_iphoneReader, greyfallow_p3Reader, greyfallow_p4Reader, greyfallow_p5Reader,
-        greyfallow_p6Reader, greyfallow_p7Reader, greyfallow_p8Reader, greyfallow_p9Reader, greyfallow_p9_iphoneReader,
-        greyfallow_p10Reader, greyfallow_p11Reader, greyfallow_p12Reader, greyfallow_p13Reader, greyfallow_p14Reader,
-        greyfallow_p15Reader, greyfallow_p16Reader, greyfallow_p17Reader, greyfallow_p18Reader, greyfallow_p19Reader,
-        greyfallow_p20Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p24Reader, greyfallow_p25Reader,
-        greyfallow_p26Reader, greyfallow_p28Reader, greyfallow_p29Reader, greyfallow_p30Reader, greyfallow_p31Reader,
-        greyfallow_p32Reader, greyfallow_p33Reader, greyfallow_p35Reader, greyfallow_p36Reader, greyfallow_p37Reader,
-        greyfallow_p37_iphoneReader, greyfallow_p38Reader, greyfallow_p39Reader, greyfallow_p41Reader,
-        greyfallow_p43Reader, greyfallow_p46Reader, greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader,
-        greyfallow_p52Reader, greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p65Reader, greyfallow_p66Reader,
-        greyfallow_p68Reader, greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
+        QORNotFoundPageReader,
+        QOREndOfVolumeReader,
+        QORiPhoneNotFoundReader,
+        QORDragPageReader,
+        QORSketchbookReader,
+        greyfallow_p2Reader,
+        greyfallow_p2_iphoneReader,
+        greyfallow_p3Reader,
+        greyfallow_p4Reader,
+        greyfallow_p5Reader,
+        greyfallow_p6Reader,
+        greyfallow_p7Reader,
+        greyfallow_p8Reader,
+        greyfallow_p9Reader,
+        greyfallow_p9_iphoneReader,
+        greyfallow_p10Reader,
+        greyfallow_p11Reader,
+        greyfallow_p12Reader,
+        greyfallow_p13Reader,
+        greyfallow_p14Reader,
+        greyfallow_p15Reader,
+        greyfallow_p16Reader,
+        greyfallow_p17Reader,
+        greyfallow_p18Reader,
+        greyfallow_p19Reader,
+        greyfallow_p20Reader,
+        greyfallow_p21Reader,
+        greyfallow_p23Reader,
+        greyfallow_p24Reader,
+        greyfallow_p25Reader,
+        greyfallow_p26Reader,
+        greyfallow_p28Reader,
+        greyfallow_p29Reader,
+        greyfallow_p30Reader,
+        greyfallow_p31Reader,
+        greyfallow_p32Reader,
+        greyfallow_p33Reader,
+        greyfallow_p35Reader,
+        greyfallow_p36Reader,
+        greyfallow_p37Reader,
+        greyfallow_p37_iphoneReader,
+        greyfallow_p38Reader,
+        greyfallow_p39Reader,
+        greyfallow_p41Reader,
+        greyfallow_p43Reader,
+        greyfallow_p46Reader,
+        greyfallow_p47Reader,
+        greyfallow_p48Reader,
+        greyfallow_p51Reader,
+        greyfallow_p52Reader,
+        greyfallow_p54Reader,
+        greyfallow_p64Reader,
+        greyfallow_p65Reader,
+        greyfallow_p66Reader,
+        greyfallow_p68Reader,
+        greyfallow_p85Reader,
+        greyfallow_p86Reader,
+        greyfallow_p87Reader
+    >();
+    // clang-format on
 }

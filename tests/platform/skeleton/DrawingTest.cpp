@@ -95,3 +95,21 @@ TEST_F(SkeletonDrawing, UnderItsOwnProgramASkeletonHandsOverItsTextureAndItsNode
 
     EXPECT_THAT(quartersAt(shot(), 40, 40), ElementsAre(red, Rgba{0, 0, 255}, dark, Rgba{255, 0, 255}));
 }
+
+TEST_F(SkeletonDrawing, DebugDrawingShowsBonesJointsAndOutlinesAboveTheImages) {
+    writeAsset("bones.json", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "length": 40}],
+                                "slots": [{"name": "a", "bone": "root", "attachment": "square"}],
+                                "skins": {"default": {"a": {"square": {"x": 10, "y": 10, "width": 20, "height": 20}}}}})");
+    Skeleton* skeleton = Skeleton::load("bones.json", "figure.atlas");
+    ASSERT_TRUE(skeleton);
+    skeleton->setPosition({20, 50});
+    scene->addChild(skeleton);
+    const auto before = shot();
+
+    skeleton->setDebugBones(true);
+    skeleton->setDebugSlots(true);
+    const auto picture = shot();
+    // The joint, the bone's middle, the image's left edge, and an inner point that nothing covers.
+    EXPECT_THAT((std::array{picture.at(30, 50), picture.at(50, 50), picture.at(20, 60), picture.at(25, 65)}),
+                ElementsAre(Rgba{40, 220, 70}, Rgba{255, 40, 40}, Rgba{40, 120, 255}, before.at(25, 65)));
+}
