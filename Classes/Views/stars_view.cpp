@@ -1,21 +1,28 @@
 #include "Views/stars_view.h"
 
 #include "Utils/QORSpine.h"
+
 #include "base/Random.h"
 
 using namespace engine;
 
-void stars_view::initStars(float least, float most, float, float, float faintest, float brightest, std::string skeleton,
-                           std::string animation) {
-    Skeleton* star = QORSpine::loadSpineNamed(skeleton);
+void stars_view::onEnter() {
+    Node::onEnter();
+    area = children().empty() ? nullptr : children().front().get();
+}
+
+void stars_view::initStars(float lowest, float highest, float, float, float lowestOpacity, float highestOpacity,
+                           std::string spineName, std::string animationName) {
+    Skeleton* star = QORSpine::loadSpineNamed(spineName);
     if (!star || !area)
         return;
-    const TrackEntry twinkle = star->loop(0, animation);
-    star->setScale(randomBetween(least, most));
-    twinkle.setTimeScale(randomBetween(least, most));
-    twinkle.setTime(randomFraction() * twinkle.duration());
-    star->setOpacity(static_cast<int>(randomBetween(faintest, brightest)) % 256);
-    const float x = area->position().x + randomFraction() * area->size().width;
-    star->setPosition({x, area->position().y + randomFraction() * area->size().height});
+    const TrackEntry twinkle = star->loop(0, animationName);
+    star->setScale(randomBetween(lowest, highest));
+    twinkle.setTimeScale(randomBetween(lowest, highest));
+    twinkle.setTime(twinkle.duration() * randomFraction());
+    star->setOpacity(static_cast<int>(randomBetween(lowestOpacity, highestOpacity)) % 256);
+    const Vec2 corner = area->position();
+    const float x = corner.x + randomFraction() * area->size().width;
+    star->setPosition({x, corner.y + randomFraction() * area->size().height});
     addChild(star);
 }

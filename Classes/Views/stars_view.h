@@ -3,27 +3,24 @@
 #include "Core/QORReader.h"
 #include "scene/Node.h"
 
-/// A star field: each star a looping skeleton of its own, at a random place of the box of the field's first child,
-/// with a random size, speed, phase and opacity. Its page fills it once it has entered the stage.
+/// A night sky that its page fills, one star at a time, inside the box of the field's first child.
 class stars_view : public engine::Node {
 public:
-    void onEnter() override {
-        Node::onEnter();
-        area = children().empty() ? nullptr : children().front().get();
-    }
+    void onEnter() override;
 
-    /// One star. `least` and `most` bound both its scale and its speed, drawn apart; the next two are not read.
-    void initStars(float least, float most, float, float, float faintest, float brightest, std::string skeleton,
-                   std::string animation);
+    /// One looping star of a random size and speed in [lowest, highest], a random phase and a random opacity. The two
+    /// unnamed values are not used. Only once the field has entered.
+    void initStars(float lowest, float highest, float, float, float lowestOpacity, float highestOpacity,
+                   std::string spineName, std::string animationName);
 
-    /// `count` stars as every night page has them: from half to full opacity, looping "repose".
-    void addStars(int count, float least, float most, std::string_view skeleton) {
+    /// `count` stars as the night pages have them: from half to full opacity, looping "repose".
+    void addStars(int count, float lowest, float highest, std::string_view spineName) {
         for (int i = 0; i < count; ++i)
-            initStars(least, most, 0.3f, 0.6f, 127, 255, std::string{skeleton}, "repose");
+            initStars(lowest, highest, 0.3f, 0.6f, 127, 255, std::string{spineName}, "repose");
     }
 
 private:
-    Node* area = nullptr;
+    engine::Node* area = nullptr;
 };
 
 using stars_viewReader = QORReader<stars_view>;
