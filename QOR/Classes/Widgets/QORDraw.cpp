@@ -1,5 +1,7 @@
 #include "Widgets/QORDraw.h"
 
+#include "Core/QORManager.h"
+#include "Menu/QORMenu.h"
 #include "actions/Actions.h"
 #include "base/Random.h"
 #include "scene/Screen.h"
@@ -28,14 +30,32 @@ bool QORDraw::init() {
     return true;
 }
 
+namespace {
+
+/// The menu holds the root of its scene, which the book manager knows.
+QORMenu* bookMenu() {
+    const Node* root = QORManager::sharedQORManager()->menuRoot;
+    return root ? dynamic_cast<QORMenu*>(root->parent()) : nullptr;
+}
+
+} // namespace
+
 void QORDraw::onEnter() {
     Node::onEnter();
-    if (canvas)
-        return;
-    const Size visible = visibleSize();
-    canvas = create<RenderTexture>(Size{std::trunc(visible.width), std::trunc(visible.height)});
-    canvas->setPosition(visible.center());
-    addChild(canvas);
+    if (!canvas) {
+        const Size visible = visibleSize();
+        canvas = create<RenderTexture>(Size{std::trunc(visible.width), std::trunc(visible.height)});
+        canvas->setPosition(visible.center());
+        addChild(canvas);
+    }
+    if (QORMenu* menu = bookMenu())
+        menu->setOnHideMenuAnimationEndedEventListener([this] { removeAllParticles(); });
+}
+
+void QORDraw::onExit() {
+    if (QORMenu* menu = bookMenu())
+        menu->removeOnHideMenuAnimationEndedEventListener();
+    Node::onExit();
 }
 
 float QORDraw::getBrushOpacity() const {
