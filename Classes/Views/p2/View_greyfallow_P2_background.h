@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Views/TapView.h"
+
+class View_greyfallow_P2_background : public TapView {
+public:
+    View_greyfallow_P2_background()
+        : TapView({.skeleton = "spine_grevel_p2_background",
+                   .loops = {{1, "repose"}, {0, "start"}},
+                   .rest = {},
+                   .rearm = Rearm::Never}) {}
+};
+
+using View_greyfallow_P2_backgroundReader = QORReader<View_greyfallow_P2_background>;

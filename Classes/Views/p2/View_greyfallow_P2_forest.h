@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Views/TapView.h"
+
+class View_greyfallow_P2_forest : public TapView {
+public:
+    View_greyfallow_P2_forest()
+        : TapView({.skeleton = "spine_grevel_p2_forest",
+                   .loops = {{1, "repose"}, {0, "start"}},
+                   .rest = {},
+                   .rearm = Rearm::Never}) {}
+};
+
+using View_greyfallow_P2_forestReader = QORReader<View_greyfallow_P2_forest>;
