@@ -1,52 +1,58 @@
 #include "Views/TapView.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
 
-std::string TapView::named(std::string_view pattern) const {
-    return fmt::format(fmt::runtime(pattern), name());
+namespace {
+
+bool namesTheNode(std::string_view pattern) {
+    return pattern.find("{}") != std::string_view::npos;
 }
 
-std::string TapView::skeletonName() const {
-    return named(row.skeleton);
+} // namespace
+
+bool TapView::init() {
+    if (!ElementView::init())
+        return false;
+    if (!row.sound.empty() && !namesTheNode(row.sound))
+        tapSound = loadSound(row.sound);
+    return true;
 }
 
 void TapView::onEnter() {
     ElementView::onEnter();
-    if (!row.sound.empty())
-        sound = loadSound(named(row.sound));
+    if (namesTheNode(row.sound))
+        tapSound = loadSound(fmt::format(fmt::runtime(row.sound), name()));
     loadSkeleton(skeletonName());
-    for (const Idle& idle : row.idle)
-        idle.queued ? spine->queue(idle.track, idle.animation, idle.loops)
-                    : spine->play(idle.track, idle.animation, idle.loops);
+    for (const Loop& loop : row.loops)
+        spine->play(loop.track, loop.animation, loop.loops);
+    for (const Loop& loop : row.queued)
+        spine->queue(loop.track, loop.animation, loop.loops);
     for (const Mix& mix : row.mixes)
-        mix.bothWays ? spine->setMixBothWays(mix.from, mix.to, mix.duration)
-                     : spine->setMix(mix.from, mix.to, mix.duration);
+        spine->setMix(mix.from, mix.to, mix.duration);
 }
 
-bool TapView::isHit(const Touch& touch) const {
-    switch (row.hitTest) {
-    case HitTest::Skeleton:
+bool TapView::accepts(Touch& touch) const {
+    switch (row.hitBox) {
+    case HitBox::Skeleton:
         return hitsSkeleton(touch);
-    case HitTest::TouchChild:
+    case HitBox::TouchChild:
         return hits(find("touch"), touch);
-    case HitTest::TouchChildOrSkeleton:
+    case HitBox::TouchChildOrSkeleton:
         return hitsChildOrSkeleton("touch", touch);
-    case HitTest::Anywhere:
+    case HitBox::Anywhere:
         return true;
     }
     return false;
 }
 
 bool TapView::onTouchBegan(Touch& touch) {
-    if (!isHit(touch) || !takeReady())
+    if (!accepts(touch) || !takeReady())
         return true;
-    playSound(sound);
+    playSound(tapSound);
     const TrackEntry tap = spine->play(0, nextTap(), row.tapLoops);
     if (!row.rest.empty())
         spine->queueLoop(0, row.rest);
-    if (row.rearms)
+    if (row.rearm == Rearm::WhenRestTakesOver)
         rearmAtEnd(tap);
     onTapped();
     return true;

@@ -113,6 +113,11 @@ void Agenda::stopEntries(std::string_view timerKey) {
             entries[i].action->stop();
 }
 
+int Agenda::runningActionCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(entries, [](const Entry& entry) { return entry.timerKey.empty() && entry.isLive(); }));
+}
+
 void Agenda::setUpdating(bool on) {
     if (on)
         updating().join(*this);

@@ -27,6 +27,8 @@ public:
     void run(Ref<Action> action, int tag);
     void stopAction(int tag);
     void stopAllActions() { stopEntries({}); }
+    /// The node's own actions that are running, timers aside.
+    int runningActionCount() const;
 
     void setTimer(std::string_view key, Seconds interval, bool repeats, std::function<void()> callback);
     void removeTimer(std::string_view key) { stopEntries(key); }

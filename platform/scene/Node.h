@@ -169,6 +169,7 @@ public:
     /// Stops the oldest action with this tag, if any. An action that is held is stopped through Action::stop.
     void stopAction(int tag) { agenda.stopAction(tag); }
     void stopAllActions() { agenda.stopAllActions(); }
+    int runningActionCount() const { return agenda.runningActionCount(); }
 
     /// Timers are not actions: stopAllActions spares them. A timer replaces an earlier one of the same key.
     void schedule(std::string_view key, Seconds interval, std::function<void()> callback);

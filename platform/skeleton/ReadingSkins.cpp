@@ -123,7 +123,9 @@ private:
         paint(mesh, json, source->second["uvs"]);
 
         const Attachment& parent = data.skins[skin].attachments[placeholder];
-        if (json["deform"].flag(true) && parent.influences.size() == mesh.influences.size())
+        // Files before 3.8 spell the switch "inheritDeform".
+        const bool followsDeform = json["deform"].flag(json["inheritDeform"].flag(true));
+        if (followsDeform && parent.influences.size() == mesh.influences.size())
             mesh.deformChannel = parent.deformChannel;
         return mesh;
     }

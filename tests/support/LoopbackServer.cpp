@@ -1,6 +1,39 @@
 #include "support/LoopbackServer.h"
 
 #include <httplib.h>
+#include <openssl/x509v3.h>
+
+namespace {
+
+/// A fresh key and a certificate for 127.0.0.1 that it signs itself, valid for an hour either side of now.
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    // The name matches, so that only the missing authority can be refused.
+    X509_EXTENSION* alternative =
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, const_cast<char*>("IP:127.0.0.1"));
+    X509_add_ext(certificate, alternative, -1);
+    X509_EXTENSION_free(alternative);
+    X509_sign(certificate, key, EVP_sha256());
+
+    auto server = std::make_unique<httplib::SSLServer>(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    if (!server->is_valid())
+        throw std::runtime_error("Cannot set up TLS");
+    return server;
+}
+
+} // namespace
 
 struct LoopbackServer::State {
     void answer(const httplib::Request& request, httplib::Response& response) {
@@ -17,7 +50,8 @@ struct LoopbackServer::State {
         response.set_content(answer.body, "application/octet-stream");
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    bool isSecure = false;
     int port = 0;
     std::thread thread;
 
@@ -28,19 +62,21 @@ struct LoopbackServer::State {
     bool isClosed = false;
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Security security) : state(std::make_unique<State>()) {
+    state->isSecure = security == Security::SelfSigned;
+    state->server = state->isSecure ? selfSignedServer() : std::make_unique<httplib::Server>();
     // A proxy of the developer's machine must not come between.
     ::setenv("no_proxy", "127.0.0.1", 1);
 
     const auto handler = std::bind_front(&State::answer, state.get());
     // An idle connection would hold up the destructor.
-    state->server.set_keep_alive_max_count(1);
-    state->server.Get(".*", handler).Post(".*", handler);
-    state->port = state->server.bind_to_any_port("127.0.0.1");
+    state->server->set_keep_alive_max_count(1);
+    state->server->Get(".*", handler).Post(".*", handler);
+    state->port = state->server->bind_to_any_port("127.0.0.1");
     if (state->port < 0)
         throw std::runtime_error("Cannot listen on loopback");
-    state->thread = std::thread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running())
+    state->thread = std::thread([this] { state->server->listen_after_bind(); });
+    while (!state->server->is_running())
         std::this_thread::yield();
 }
 
@@ -50,12 +86,12 @@ LoopbackServer::~LoopbackServer() {
         state->isClosed = true;
     }
     state->closed.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
 std::string LoopbackServer::url() const {
-    return fmt::format("http://127.0.0.1:{}/", state->port);
+    return fmt::format("{}://127.0.0.1:{}/", state->isSecure ? "https" : "http", state->port);
 }
 
 void LoopbackServer::serve(const std::string& path, Answer answer) {

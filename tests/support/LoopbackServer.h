@@ -8,6 +8,9 @@
 /// A real HTTP server on a free port of 127.0.0.1. A path it was not told about gets a 404.
 class LoopbackServer {
 public:
+    /// Over TLS, it shows a certificate that it signed itself, for 127.0.0.1.
+    enum class Security { Plain, SelfSigned };
+
     struct Answer {
         std::string body;
         int status = 200;
@@ -24,7 +27,7 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
 
     /// Ends in "/".

@@ -9,9 +9,11 @@
 namespace bench {
 
 /// Runs the two in turns, so that both meet the same load, and reports their median times and the ratio of those.
-void compare(benchmark::State& state, auto&& ours, auto&& baseline) {
+/// `reset`, untimed, runs before each of them.
+void compare(benchmark::State& state, auto&& ours, auto&& baseline, auto&& reset) {
     using Clock = std::chrono::steady_clock;
-    const auto time = [](auto& work) {
+    const auto time = [&](auto& work) {
+        reset();
         const auto start = Clock::now();
         work();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -30,6 +32,10 @@ void compare(benchmark::State& state, auto&& ours, auto&& baseline) {
     state.counters["ours_ms"] = median(ourTimes);
     state.counters["baseline_ms"] = median(baselineTimes);
     state.counters["ratio"] = median(ourTimes) / median(baselineTimes);
+}
+
+void compare(benchmark::State& state, auto&& ours, auto&& baseline) {
+    compare(state, ours, baseline, [] {});
 }
 
 } // namespace bench

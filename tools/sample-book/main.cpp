@@ -50,9 +50,12 @@ int generate(const path& sources, const path& root, const path& font, const path
     jobs.push_back({"music", hashOfFolder(ownSources / "sound"), [&](Output& output) { writeMusic(root, output); }});
     for (const Source& source : book.sources) {
         std::string inputs = toolAndKit + source.content.dump();
+        if (inputs.find("standsInForPages") != inputs.npos)
+            inputs += fmt::format(" {}", fmt::join(book.pagesWithoutSource, " "));
         for (const Appearance& where : source.appearances)
             inputs += fmt::format(" {} {}", where.page, where.className);
-        jobs.push_back({source.name, inputs, [&](Output& output) { writeSource(source, kit, output); }});
+        jobs.push_back(
+            {source.name, inputs, [&](Output& output) { writeSource(source, kit, output, book.pagesWithoutSource); }});
     }
     for (const Json& plist : book.plists)
         jobs.push_back(

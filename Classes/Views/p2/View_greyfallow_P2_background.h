@@ -7,9 +7,9 @@ class View_greyfallow_P2_background : public TapView {
 public:
     View_greyfallow_P2_background()
         : TapView({.skeleton = "spine_grevel_p2_background",
-                   .idle = {{.track = 1, .animation = "repose"}, {.track = 0, .animation = "start"}},
+                   .loops = {{1, "repose"}, {0, "start"}},
                    .rest = {},
-                   .rearms = false}) {}
+                   .rearm = Rearm::Never}) {}
 };
 
 using View_greyfallow_P2_backgroundReader = QORReader<View_greyfallow_P2_background>;

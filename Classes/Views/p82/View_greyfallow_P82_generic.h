@@ -7,11 +7,11 @@ class View_greyfallow_P82_generic : public TapView {
 public:
     View_greyfallow_P82_generic()
         : TapView({.skeleton = "spine_grevel_p82_{}",
-                   .idle = {{.track = 0, .animation = "start"}},
+                   .loops = {{0, "start"}},
                    .mixes = {{.from = "start", .to = "tap", .duration = 0.3s},
                              {.from = "tap", .to = "repose", .duration = 1s}},
-                   .hitTest = HitTest::Anywhere,
-                   .rearms = false}) {}
+                   .hitBox = HitBox::Anywhere,
+                   .rearm = Rearm::Never}) {}
 };
 
 using View_greyfallow_P82_genericReader = QORReader<View_greyfallow_P82_generic>;

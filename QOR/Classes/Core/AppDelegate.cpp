@@ -3,6 +3,8 @@
 #include "Core/QORDevice.h"
 #include "Core/QORNativeUtils.h"
 #include "Core/SpineIntro.h"
+#include "Online/QORLoggingManager.h"
+#include "Online/QORPushNotificationListener.h"
 #include "base/Log.h"
 #include "device/Plugins.h"
 #include "files/FileSystem.h"
@@ -51,15 +53,18 @@ void AppDelegate::initPlugins() {
     analytics::setUp();
     push::setUp();
     push::setInAppAlerts(false);
+    push::setListener(QORPushNotificationListener::getInstance());
     push::sendTag("inappuser", "yes");
 }
 
 void AppDelegate::didEnterBackground() {
     Director::instance().stopLoop();
     analytics::endSession();
+    QORLoggingManager::getInstance()->enterBackground();
 }
 
 void AppDelegate::willEnterForeground() {
     Director::instance().startLoop();
     analytics::startSession();
+    QORPushNotificationListener::getInstance()->notifyApplicationWillEnterForeground();
 }

@@ -4,7 +4,11 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORPageControls.h"
 #include "Core/ScenesDeclarations.h"
+#include "Menu/QORMenu.h"
 #include "Model/QORLabels.h"
+#include "Online/QORBannerManager.h"
+#include "Online/QORLoggingManager.h"
+#include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
 #include "device/Plugins.h"
@@ -28,17 +32,22 @@ QORManager* QORManager::sharedQORManager() {
 
 QORManager::QORManager() {
     const bool isReadable = bookModel->init();
+    QORLoggingManager::getInstance()->init(bookModel);
     audioManager = QORAudioManager::sharedQORAudioManager(!bookModel->getOptIsMusicEnabled());
     if (!isReadable) {
         device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());
         return;
     }
+    QORBannerManager::getInstance()->comparePlistToJsonAsync({});
+    QORRemoteAdsManager::getInstance()->start(bookModel);
     ScenesDeclarations::loadInstances();
     log("QORManager created");
     bookInfo();
 }
 
-void QORManager::showMenu() {}
+void QORManager::showMenu() {
+    QORMenuScene::sharedQORMenuScene()->showMenu();
+}
 
 void QORManager::askNotificationPermission() {
     push::registerForNotifications();

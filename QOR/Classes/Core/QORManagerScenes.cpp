@@ -5,6 +5,8 @@
 #include "Core/QORManager.h"
 #include "Core/QORPage.h"
 #include "Core/QORPageControls.h"
+#include "Menu/QORMenu.h"
+#include "Online/QORPushNotificationListener.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -73,6 +75,10 @@ Scene* QORManager::loadSceneNamed(const std::string& path) {
     pageControls = create<QORPageControls>();
     pageControls->setName("page-controls");
     currentScene->addChild(pageControls);
+    // The one menu moves from scene to scene, above the page and its controls.
+    QORMenuScene* menu = QORMenuScene::sharedQORMenuScene();
+    menu->removeFromParent();
+    currentScene->addChild(menu);
 
     if (std::exchange(isFirstLoad, false))
         if (Node* cover = addBlackout(*currentScene))
@@ -141,6 +147,7 @@ void QORManager::startupPage() {
     show(scene, transitions::fade(1.5s));
     showFirstRunAlerts();
     bookModel->setCounterSession(bookModel->getCounterSession() + 1);
+    QORPushNotificationListener::getInstance()->notifyApplicationWillEnterForeground();
 }
 
 void QORManager::forcePageReload() {

@@ -26,8 +26,21 @@ void QORTouchLoop::soundFor(engine::Seconds time) {
 }
 
 void QORTouchLoop::ramp(float dt) {
-    setVolume(std::clamp(volume + dt * (sinceMove < restAfter ? risePerSecond : -fallPerSecond), 0.f, 1.f));
-    sinceMove += dt;
+    if (moving) {
+        idle = 0;
+        // The counter runs on across moves, so a steady drag drops the flag every eleventh frame.
+        if (movingFrames >= framesPerMove) {
+            movingFrames = 0;
+            moving = false;
+        }
+        ++movingFrames;
+        if (volume < 1)
+            setVolume(std::clamp(volume + risePerSecond * dt, 0.f, 1.f));
+    } else {
+        idle += dt;
+        if (idle >= restAfter && volume > 0)
+            setVolume(std::clamp(volume - fallPerSecond * dt, 0.f, 1.f));
+    }
 }
 
 void QORTouchLoop::setVolume(float level) {

@@ -21,17 +21,21 @@ public:
     /// Full volume at once, and silence when `time` passes without another call.
     void soundFor(engine::Seconds time);
 
-    void noteMove() { sinceMove = 0; }
-    /// For every frame: swells while moves keep coming, and dies away when they stop.
+    void noteMove() { moving = true; }
+    /// For every frame: swells while moves keep coming, and dies away when they stop. A move counts for at least
+    /// one frame and at most eleven.
     void ramp(float dt);
 
 private:
     static constexpr float restAfter = 0.02f;
+    static constexpr int framesPerMove = 11;
 
     void setVolume(float level);
 
     engine::Node& owner;
     std::optional<FMOD::Channel> channel;
     float volume = 0;
-    float sinceMove = restAfter;
+    float idle = 0;
+    int movingFrames = 0;
+    bool moving = false;
 };

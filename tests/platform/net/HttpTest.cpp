@@ -6,6 +6,7 @@
 #include "support/ObservedLines.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 using namespace engine;
 using namespace testing;
@@ -74,6 +75,21 @@ TEST(Http, OtherSchemesLoopsAndExceededLimitsFailWithoutABody) {
                                               {.url = url + "slow", .timeLimit = 50ms}};
     for (const http::Request& request : requests)
         EXPECT_THAT(fetch(request), FieldsAre(0, "", "", Not(IsEmpty()))) << request.url;
+}
+
+TEST(Http, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
+    LoopbackServer server(LoopbackServer::Security::SelfSigned);
+    server.serve("news", {"fresh"});
+
+    EXPECT_THAT(fetch({.url = server.url() + "news"}), FieldsAre(0, "", "", HasSubstr("certificate")));
+    EXPECT_THAT(server.received(), IsEmpty());
+
+    // The server itself answers whoever does not check.
+    httplib::SSLClient trusting("127.0.0.1", std::stoi(server.url().substr(std::strlen("https://127.0.0.1:"))));
+    trusting.enable_server_certificate_verification(false);
+    const auto answer = trusting.Get("/news");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "fresh");
 }
 
 TEST(Http, QuittingDoesNotWaitForASlowServer) {

@@ -1,7 +1,7 @@
 #include "particles/ParticleSystem.h"
 
 #include "files/PropertyList.h"
-#include "support/SceneWithAssets.h"
+#include "platform/render/Canvas.h"
 
 using namespace engine;
 using namespace testing;
@@ -122,3 +122,55 @@ TEST_F(Particles, AbsurdButValidNumbersStayBounded) {
 }
 
 } // namespace
+
+namespace {
+
+/// An emitter two nodes down that has let out a few white dots at (10, 50) and then stopped.
+class ParticlePlaces : public Canvas {
+protected:
+    ParticleSystem* emitted(PositionType type) {
+        writeWhitePicture("dot.png", 4, 4);
+        const VariedTint white{Varied{1}, Varied{1}, Varied{1}, Varied{1}};
+        auto* system = create<ParticleSystem>(EmitterSettings{.totalParticles = 100,
+                                                              .life = {1},
+                                                              .positionType = type,
+                                                              .textureFile = "dot.png",
+                                                              .startTint = white,
+                                                              .endTint = white,
+                                                              .startSize = {4},
+                                                              .endSize = {EmitterSettings::sameAsStart}});
+        grandparent = addTo(scene);
+        grandparent->setPosition({10, 50});
+        addTo(grandparent)->addChild(system);
+        step(0.1f);
+        system->stop();
+        return system;
+    }
+
+    Node* grandparent = nullptr;
+};
+
+} // namespace
+
+TEST_F(ParticlePlaces, EachPositionTypeKeepsTheLivingWhereItSays) {
+    struct Case {
+        PositionType type;
+        bool movesEmitter;
+        int x;
+    };
+    for (const auto& [type, movesEmitter, x] : {Case{PositionType::Free, true, 10},
+                                                {PositionType::Free, false, 10},
+                                                {PositionType::Relative, true, 10},
+                                                {PositionType::Relative, false, 50},
+                                                {PositionType::Grouped, true, 50},
+                                                {PositionType::Grouped, false, 50}}) {
+        SCOPED_TRACE(fmt::format("type {}, moving the {}", static_cast<int>(type), movesEmitter ? "emitter" : "top"));
+        ParticleSystem* system = emitted(type);
+        (movesEmitter ? static_cast<Node*>(system) : grandparent)->setX(movesEmitter ? 40 : 50);
+        step(0.05f);
+        const auto picture = shot();
+        EXPECT_EQ(picture.at(x, 50), bright);
+        EXPECT_EQ(picture.at(60 - x, 50), dark);
+        scene->removeAllChildren();
+    }
+}

@@ -4,12 +4,36 @@
 #include "render/TextureCache.h"
 #include "scene/SpriteFrameCache.h"
 
+#include <turbojpeg.h>
+
 #include <fstream>
 
 using namespace engine;
 using namespace testing;
 
 using Sprites = Canvas;
+
+namespace {
+
+/// As a camera would store it: no alpha, and nearly lossless so that colours can be compared.
+std::string jpegOf(int width, int height, const std::function<Rgba(int x, int y)>& paint) {
+    std::vector<unsigned char> rows;
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba pixel = paint(x, y);
+            rows.insert(rows.end(), {pixel.r, pixel.g, pixel.b});
+        }
+    const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const bool encoded =
+        tjCompress2(encoder.get(), rows.data(), width, 0, height, TJPF_RGB, &bytes, &size, TJSAMP_444, 100, 0) == 0;
+    std::string file = encoded ? std::string(reinterpret_cast<const char*>(bytes), size) : "";
+    tjFree(bytes);
+    return file;
+}
+
+} // namespace
 
 TEST_F(Sprites, ShowUprightAndMayBeFlippedOrMirrored) {
     Sprite* sprite = painted(20, 20, quarters);
@@ -99,6 +123,22 @@ TEST_F(Sprites, FromBadFilesAreNullAndTheFailureIsNotRemembered) {
 
     picture.savePng(file);
     EXPECT_TRUE(Sprite::fromFile("late.png"));
+}
+
+TEST_F(Sprites, FromAJpegAreOpaqueAndFromATruncatedOneNull) {
+    const std::string photo = jpegOf(20, 20, quarters);
+    ASSERT_FALSE(photo.empty());
+    writeAsset("photo.jpg", photo);
+    Sprite* sprite = Sprite::fromFile("photo.jpg");
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(sprite->texture()->isOpaque());
+    sprite->setAnchor({});
+    scene->addChild(sprite);
+    EXPECT_THAT(quartersAt(shot()), ElementsAre(isAbout(red), isAbout(green), isAbout(blue), isAbout(bright)));
+
+    writeAsset("cut.jpg", photo.substr(0, photo.size() / 2));
+    EXPECT_FALSE(Sprite::fromFile("cut.jpg"));
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cut.jpg")));
 }
 
 TEST_F(Sprites, ShareTexturesAndTheCacheDropsOnlyUnusedOnes) {

@@ -70,6 +70,10 @@ TEST_F(SkeletonPoses, MeshesFollowTheirWeightsAndDeformsAlsoWhenLinked) {
         "slots": [{"name": "art", "bone": "left", "attachment": "plank"}],
         "skins": [
             {"name": "twin", "attachments": {"art": {"plank": {"type": "linkedmesh", "parent": "plank"}}}},
+            {"name": "stiff", "attachments": {"art": {"plank": {"type": "linkedmesh", "parent": "plank",
+                                                                "deform": false}}}},
+            {"name": "old", "attachments": {"art": {"plank": {"type": "linkedmesh", "parent": "plank",
+                                                              "inheritDeform": false}}}},
             {"name": "default", "attachments": {"art": {"plank": {
                 "type": "mesh", "uvs": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 2],
                 "vertices": [1, 0, 0, 0, 1,   2, 0, 0, 0, 0.25, 1, 0, 0, 0.75,   1, 0, 0, 10, 1]}}}}],
@@ -84,6 +88,11 @@ TEST_F(SkeletonPoses, MeshesFollowTheirWeightsAndDeformsAlsoWhenLinked) {
     skeleton->setSkin("twin");
     skeleton->step(0.5s);
     EXPECT_THAT(skeleton->boundingBox(), isBox(0, 0, 105, 30));
+
+    for (const char* unbent : {"stiff", "old"}) {
+        skeleton->setSkin(unbent);
+        EXPECT_THAT(skeleton->boundingBox(), isBox(0, 0, 75, 10)) << unbent;
+    }
 }
 
 TEST_F(SkeletonPoses, SkinsShowAtOnceAndKeysSwitchAttachments) {

@@ -1,3 +1,4 @@
+#include "actions/Actions.h"
 #include "input/TouchDispatcher.h"
 #include "support/SceneWithAssets.h"
 #include "ui/Button.h"
@@ -17,6 +18,20 @@ std::string nameOf(TouchPhase phase) {
 struct Interceptor : Layout {
     void interceptTouch(TouchPhase phase, Widget& sender, Touch&) override { hear(phase, sender); }
     std::function<void(TouchPhase, Widget&)> hear;
+};
+
+struct Stack : Layout {
+    using Layout::layOutIfDirty;
+};
+
+/// Keeps what is added to it in an inner layout, as a scrolling view does.
+struct Container : Layout {
+    Container() { Layout::addChild(inner); }
+    const Children& children() const override { return inner->children(); }
+    void addChild(Node* child) override { inner->addChild(child); }
+    void removeChild(Node* child, Cleanup cleanup) override { inner->removeChild(child, cleanup); }
+
+    Layout* inner = create<Layout>();
 };
 
 class Widgets : public SceneWithAssets {
@@ -119,6 +134,44 @@ TEST_F(Widgets, FocusMovesAlongALinearLayoutAndStopsAtItsEnds) {
     EXPECT_EQ(third->findNextFocus(FocusDirection::Up, third), second);
     EXPECT_EQ(third->findNextFocus(FocusDirection::Down, third), third);
     EXPECT_EQ(second->findNextFocus(FocusDirection::Right, second), second);
+}
+
+TEST_F(Widgets, ALinearLayoutLinesItsChildrenUpFromTheTopLeft) {
+    auto* stack = addTo<Stack>(scene);
+    stack->setSize({100, 100});
+    stack->setLayoutType(Layout::Type::Vertical);
+    auto* centred = addTo<Widget>(stack);
+    centred->setSize({40, 20});
+    auto* cornered = addTo<Widget>(stack);
+    cornered->setSize({20, 10});
+    cornered->setAnchor({});
+    cornered->setScale(3);
+
+    stack->layOutIfDirty();
+    EXPECT_EQ(centred->boundingBox(), (Rect{{0, 80}, {40, 20}}));
+    EXPECT_EQ(cornered->boundingBox(), (Rect{{0, 50}, {60, 30}}));
+
+    stack->setLayoutType(Layout::Type::Horizontal);
+    stack->layOutIfDirty();
+    EXPECT_EQ(cornered->boundingBox(), (Rect{{40, 70}, {60, 30}}));
+}
+
+TEST_F(Widgets, AnInnerLayoutEntersAndIsCleanedUpWithItsContainer) {
+    auto* container = create<Container>();
+    auto* held = addTo(container);
+    held->setName("held");
+    held->run(after(1s, note("ran")));
+    scene->addChild(container);
+    EXPECT_TRUE(held->isOnStage());
+    EXPECT_EQ(container->find("held"), held);
+    EXPECT_EQ(held->parent(), container->inner);
+
+    container->removeFromParent();
+    scene->addChild(container);
+    step(2);
+    EXPECT_THAT(record, IsEmpty());
+    container->removeAllChildren();
+    EXPECT_THAT(container->inner->children(), IsEmpty());
 }
 
 TEST_F(Widgets, ALabelTakesTheSizeOfItsTextUnlessItWraps) {

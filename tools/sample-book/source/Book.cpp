@@ -36,6 +36,8 @@ Json layOut(Book& book, const Json& chapter, const Device& device) {
         }));
         if (source)
             source->appearances.push_back({device, name, int(pages.size()), className});
+        else
+            book.pagesWithoutSource.push_back(fmt::format("{}_p{}_{}", name, pages.size(), device.pathName));
     };
 
     for (int page = 1; page <= chapter["pages"].integer(); ++page) {

@@ -27,6 +27,8 @@ struct Book {
     std::vector<Source> sources;
     /// The property lists that gather something from every source, by path.
     Json plists;
+    /// "greyfallow_p5_ipad" for each page that has no source of its own, and shows the fallback page.
+    std::vector<std::string> pagesWithoutSource;
     /// One message for each source that could not be read.
     std::vector<std::string> mistakes;
 

@@ -78,12 +78,26 @@ void writeSheet(const Json& sheet, const Style& style, Output& output) {
     atlas.writeSpriteSheet(sheet.key(), output);
 }
 
-void writeScenes(const Json& entry, const Style& style, Workshop& workshop) {
+std::string thumbnailPath(const std::string& page) {
+    return "Menu/Miniaturas/mini_" + page + ".jpg";
+}
+
+void writeScenes(const Json& entry, const Style& style, Workshop& workshop,
+                 const std::vector<std::string>& pagesWithoutSource) {
     for (const Device& device : devices) {
         const Json root = device.view(entry);
-        root.allow(nodeKeys);
-        if (root["only"].string(isPerDevice(entry.key()) ? device.name : tablet.name) == device.name)
+        root.allow(fmt::format("{} standsInForPages", nodeKeys));
+        if (root["only"].string(isPerDevice(entry.key()) ? device.name : tablet.name) != device.name)
+            continue;
+        const auto layers =
             writeScene(replaced(entry.key(), "{device}", device.pathName), root, device, style, workshop);
+        // The fallback page is what the reader sees of a page without a scene, in the menu too.
+        if (!root["standsInForPages"].flag())
+            continue;
+        const Picture thumbnail = renderThumbnail(layers, device);
+        for (const std::string& page : pagesWithoutSource)
+            if (page.ends_with("_" + std::string(device.pathName)))
+                workshop.output.writePicture(thumbnailPath(page), thumbnail);
     }
 }
 
@@ -114,7 +128,7 @@ void writePage(const Json& content, const Appearance& where, const Style& source
     const std::string name = fmt::format("{}_p{}_{}", chapter, number, device.pathName);
     const auto layers = writeScene(fmt::format("QOR/escenas/{}/{}/{}.csb", device.pathName, chapter, name), page,
                                    device, style, workshop);
-    output.writePicture("Menu/Miniaturas/mini_" + name + ".jpg", renderThumbnail(layers, device));
+    output.writePicture(thumbnailPath(name), renderThumbnail(layers, device));
 
     for (const std::string_view language : languages) {
         const auto pathOf = [&](const std::string& kind) {
@@ -130,7 +144,8 @@ void writePage(const Json& content, const Appearance& where, const Style& source
 
 } // namespace
 
-void writeSource(const Source& source, const Kit& kit, Output& output) {
+void writeSource(const Source& source, const Kit& kit, Output& output,
+                 const std::vector<std::string>& pagesWithoutSource) {
     const Json& content = source.content;
     if (source.appearances.empty())
         content.allow(bundleKeys);
@@ -149,7 +164,7 @@ void writeSource(const Source& source, const Kit& kit, Output& output) {
     each("images", [&](const Json& entry) { writeImages(entry, style, output); });
     each("emitters", [&](const Json& entry) { writeEmitter(entry.key(), entry, style, output); });
     each("sheets", [&](const Json& entry) { writeSheet(entry, style, output); });
-    each("scenes", [&](const Json& entry) { writeScenes(entry, style, workshop); });
+    each("scenes", [&](const Json& entry) { writeScenes(entry, style, workshop, pagesWithoutSource); });
     each("sharedTexts", [&](const Json& entry) { writeSharedText(entry, style, output); });
     each("plists", [&](const Json& entry) { output.writePlist(entry.key(), entry); });
     for (const Appearance& appearance : source.appearances)

@@ -1,0 +1,138 @@
+#include "Online/QORBannerManager.h"
+
+#include "Online/QOROnline.h"
+#include "base/Log.h"
+#include "files/FileSystem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view feedTag = "JSON POST request";
+
+} // namespace
+
+QORBannerManager* QORBannerManager::getInstance() {
+    static auto* const instance = new QORBannerManager;
+    return instance;
+}
+
+QORBannerManager::QORBannerManager() {
+    createBannersFolder();
+    cachePath = files::writableFolder() + std::string(PLIST_FILENAME);
+    localList.reset(QORBannerModel::createBannerFromPlist(cachePath, bannersFolder));
+}
+
+void QORBannerManager::createBannersFolder() {
+    bannersFolder = files::writableFolder() + "banners/";
+    files::createFolder(bannersFolder);
+}
+
+void QORBannerManager::comparePlistToJsonAsync(std::function<void()> done) {
+    completion = std::move(done);
+    if (remoteList)
+        compareBanners();
+    else
+        createBannerFromJson([this](QORBannerModel* list) {
+            remoteList.reset(list);
+            compareBanners();
+        });
+}
+
+void QORBannerManager::createBannerFromJson(std::function<void(QORBannerModel*)> callback) {
+    listCallback = std::move(callback);
+    sendJsonHttpRequest();
+}
+
+void QORBannerManager::sendJsonHttpRequest() {
+    // Answers are told apart by the request that was sent, never by the tag, whose value a feed can take.
+    QOROnline::get(QOROnline::contentAddress(JSON_PATH), std::string(feedTag), QOROnline::feedSizeLimit,
+                   [this, token = std::weak_ptr(alive)](const http::Response& response) {
+                       if (token.lock() && response.succeeded())
+                           processJsonResponse(response);
+                   });
+}
+
+void QORBannerManager::processJsonResponse(const http::Response& response) {
+    if (listCallback)
+        listCallback(QORBannerModel::createBannerFromJson(std::string_view(response.body)));
+}
+
+void QORBannerManager::compareBanners() {
+    if (remoteList->getVersion() <= localList->getVersion()) {
+        deleteJsonBanner();
+        comparePlistToJsonFinished();
+        return;
+    }
+
+    removeLocalInfo();
+    localList->setLastComparedVersion(remoteList->getVersion());
+    const engine::Dictionary& local = localList->getImagesContainer();
+    for (const auto& [name, entry] : remoteList->getImagesContainer())
+        if (!local.contains(name) && QOROnline::isPlainFileName(entry["file_name"].asString()))
+            pendingImages.insert_or_assign(name, entry);
+    if (pendingImages.empty())
+        storeCompletedList();
+    else
+        addPendingImages();
+}
+
+void QORBannerManager::removeLocalInfo() {
+    localList->removeLocalInfo();
+    localList.reset(QORBannerModel::createEmptyBanner(cachePath, bannersFolder));
+}
+
+void QORBannerManager::addPendingImages() {
+    for (const auto& [name, entry] : pendingImages)
+        downloadImage(name, entry["source"].asString());
+}
+
+void QORBannerManager::downloadImage(const std::string& name, const std::string& url) {
+    QOROnline::get(url, name, QOROnline::imageSizeLimit,
+                   [this, token = std::weak_ptr(alive)](const http::Response& response) {
+                       if (token.lock() && response.succeeded())
+                           processImageResponse(response);
+                   });
+}
+
+void QORBannerManager::processImageResponse(const http::Response& response) {
+    const std::string& name = response.tag;
+    const auto pending = pendingImages.find(name);
+    if (pending == pendingImages.end())
+        return;
+    QOROnline::storeFile(response.body, bannersFolder + pending->second["file_name"].asString(), name,
+                         [this, name, token = std::weak_ptr(alive)](bool success) {
+                             if (token.lock())
+                                 onWriteImageFinished(name, success);
+                         });
+}
+
+void QORBannerManager::onWriteImageFinished(const std::string& name, bool success) {
+    const auto pending = pendingImages.find(name);
+    if (!success || pending == pendingImages.end())
+        return;
+    localList->addImage(name, pending->second);
+    pendingImages.erase(pending);
+    if (pendingImages.empty())
+        storeCompletedList();
+    log("Saved -> {}", name);
+}
+
+void QORBannerManager::storeCompletedList() {
+    localList->setVersion(localList->getLastComparedVersion());
+    localList->writeToPlist(cachePath);
+    comparePlistToJsonFinished();
+}
+
+void QORBannerManager::comparePlistToJsonFinished() {
+    if (completion)
+        completion();
+}
+
+QORBannerImageModel QORBannerManager::nextImage() {
+    if (localList->getImagesAmount() == 0)
+        localList->addDefaultImage();
+    if (!localList->hasNextImage())
+        localList->restartImageIterator();
+    return localList->nextImage();
+}

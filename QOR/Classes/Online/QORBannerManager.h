@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Online/QORBannerModel.h"
+#include "net/Http.h"
+
+#include <functional>
+#include <memory>
+
+/// Keeps the menu's banners in step with the banners feed: a newer feed replaces the cached banners, image by image.
+/// Main thread only.
+class QORBannerManager {
+public:
+    static QORBannerManager* getInstance();
+
+    /// Reads the cache in the writable folder, or writes an empty one. A second manager over the same folder is what
+    /// the next start of the app sees.
+    QORBannerManager();
+
+    /// Compares the cache with the feed, fetching the feed when none is held, and stores the images of a newer one.
+    /// `completion` runs once all of them are stored. Returns at once.
+    void comparePlistToJsonAsync(std::function<void()> completion);
+
+    /// A stored banner in turn, or the built-in one when there is none.
+    QORBannerImageModel nextImage();
+
+    const std::string& getBannersFolder() const { return bannersFolder; }
+
+    static constexpr std::string_view PLIST_FILENAME = "banners.plist";
+    static constexpr std::string_view JSON_PATH = "banners_inApp/banners.json";
+
+private:
+    void createBannersFolder();
+    void createBannerFromJson(std::function<void(QORBannerModel*)> callback);
+    void sendJsonHttpRequest();
+    void processJsonResponse(const engine::http::Response& response);
+    void compareBanners();
+    void deleteJsonBanner() { remoteList.reset(); }
+    void removeLocalInfo();
+    void addPendingImages();
+    void downloadImage(const std::string& name, const std::string& url);
+    void processImageResponse(const engine::http::Response& response);
+    void onWriteImageFinished(const std::string& name, bool success);
+    void comparePlistToJsonFinished();
+    void storeCompletedList();
+
+    std::unique_ptr<QORBannerModel> remoteList;
+    std::unique_ptr<QORBannerModel> localList;
+    std::string bannersFolder;
+    std::string cachePath;
+    engine::Dictionary pendingImages;
+    std::function<void(QORBannerModel*)> listCallback;
+    std::function<void()> completion;
+    /// Answers for an earlier manager find this one changed.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};

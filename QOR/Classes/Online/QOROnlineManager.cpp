@@ -1,0 +1,26 @@
+#include "Online/QOROnlineManager.h"
+
+#include "Core/QORConstants.h"
+#include "net/Http.h"
+#include "net/Url.h"
+
+QOROnlineManager* QOROnlineManager::getInstance() {
+    static auto* const instance = new QOROnlineManager;
+    return instance;
+}
+
+void QOROnlineManager::sendLogs(const std::string& text) {
+    const std::string address = QORConstants::educationServer();
+    if (!engine::isUrlWithScheme(address, {"http", "https"}))
+        return;
+    engine::http::send({.method = engine::http::Method::Post,
+                        .url = address,
+                        .headers = headers,
+                        .body = text.substr(0, text.find('\0'))},
+                       [this](const engine::http::Response& response) { onSendLogsRequestCompleted(response.status); });
+}
+
+void QOROnlineManager::onSendLogsRequestCompleted(int status) {
+    if (sendLogsListener)
+        sendLogsListener(status == 200);
+}

@@ -1,0 +1,213 @@
+#include "Online/QORRemoteAdsManager.h"
+
+#include "Model/QORBookModel.h"
+#include "Online/QORJson.h"
+#include "Online/QOROnline.h"
+#include "base/Log.h"
+#include "files/FileSystem.h"
+#include "files/PropertyList.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view adsTag = "JSON POST request remote ads";
+constexpr std::string_view linksTag = "JSON POST request links";
+constexpr std::string_view languageKey = "language";
+
+/// A slot names a file of the folder, and never the cache's language.
+bool isUsableSlot(std::string_view slot) {
+    return QOROnline::isPlainFileName(slot) && !slot.starts_with(languageKey);
+}
+
+} // namespace
+
+QORRemoteAdsManager* QORRemoteAdsManager::getInstance() {
+    static auto* const instance = new QORRemoteAdsManager;
+    return instance;
+}
+
+QORRemoteAdsManager::QORRemoteAdsManager() {
+    createLocalFolder();
+    cachePath = folder + "remoteAds.plist";
+    log("Remote Ads Manager initialized");
+}
+
+void QORRemoteAdsManager::createLocalFolder() {
+    folder = files::writableFolder() + "remoteAds/";
+    files::createFolder(folder);
+}
+
+void QORRemoteAdsManager::start(QORBookModel* model) {
+    book = model;
+    if (!book)
+        return;
+    cachedLanguage = book->getLanguage();
+    readCache();
+    requestForJson(QOROnline::contentAddress("remoteAds_inApp/00.ads.json"), std::string(adsTag), nullptr);
+}
+
+void QORRemoteAdsManager::readCache() {
+    // A relative path would be looked for among the assets.
+    cacheExisted = std::filesystem::path(cachePath).is_absolute() && std::filesystem::is_regular_file(cachePath);
+    if (!cacheExisted)
+        return;
+    const Value content = readPropertyList(cachePath);
+    for (const auto& [key, entry] : content.asDictionary()) {
+        if (key == languageKey && entry.is<std::string>()) {
+            cachedLanguage = entry.asString();
+            cache.insert_or_assign(key, entry);
+        } else if (isUsableSlot(key) && entry.is<Dictionary>()) {
+            cache.insert_or_assign(key, entry);
+            auto& model = models.emplace_back(std::make_unique<QORRemoteAdsModel>(std::pair{key, entry}));
+            // Wherever the file says, the image is written and read in the folder only.
+            model->setPath(folder + key + ".jpg");
+        }
+    }
+}
+
+void QORRemoteAdsManager::requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model) {
+    // What the answer is follows from the request sent, never from the tag, whose value a feed can take.
+    const bool isAdsFeed = model == nullptr;
+    QOROnline::get(url, tag, QOROnline::feedSizeLimit,
+                   [this, model, isAdsFeed, token = std::weak_ptr(alive)](const http::Response& response) {
+                       if (!token.lock())
+                           return;
+                       if (!response.succeeded()) {
+                           log("No Conectado");
+                           return;
+                       }
+                       if (isAdsFeed)
+                           parseAdJson(response.body);
+                       else
+                           parseLinksJson(response.body, model);
+                   });
+}
+
+void QORRemoteAdsManager::parseAdJson(std::string_view text) {
+    const std::optional<Dictionary> feed = QORJson::parseObject(text);
+    const std::optional<Dictionary> ads = feed ? QORJson::member<Dictionary>(*feed, "ads") : std::nullopt;
+    const std::optional<Dictionary> slots = ads ? QORJson::member<Dictionary>(*ads, book->getBookName()) : std::nullopt;
+    if (!slots)
+        return;
+    for (const auto& [slot, value] : *slots) {
+        const std::optional<std::string> adName = QORJson::as<std::string>(value);
+        if (!adName || !isUsableSlot(slot) || !QOROnline::isPlainFileName(*adName))
+            continue;
+        QORRemoteAdsModel* model = getAdModelForSlot(slot);
+        if (!model)
+            model = models.emplace_back(std::make_unique<QORRemoteAdsModel>(slot)).get();
+        model->setAdName(*adName);
+        model->setPath(folder + slot + ".jpg");
+        requestForJson(adAddress(*model, ".json"), std::string(linksTag), model);
+    }
+}
+
+std::string QORRemoteAdsManager::adAddress(const QORRemoteAdsModel& model, std::string_view suffix) const {
+    const std::string name = QOROnline::pathSegment(model.getAdName());
+    return name.empty() ? ""
+                        : QOROnline::contentAddress("remoteAds_inApp/" + name + "/ad_" + name + std::string(suffix));
+}
+
+void QORRemoteAdsManager::parseLinksJson(std::string_view text, QORRemoteAdsModel* model) {
+    bool changed = false;
+    int cachedVersion = 0;
+    if (cacheExisted) {
+        const auto entry = cache.find(model->getSlot());
+        if (models.size() > cache.size() || entry == cache.end())
+            changed = true;
+        else {
+            cachedVersion = entry->second["version"].asInt();
+            changed = entry->second["ad name"].asString() != model->getAdName();
+        }
+        if (!book->getLanguage().starts_with(cachedLanguage))
+            changed = true;
+    }
+
+    // A feed that lacks a member, or has one of another type, leaves the slot as it is.
+    const std::optional<Dictionary> feed = QORJson::parseObject(text);
+    if (!feed)
+        return;
+    const std::optional<int> version = QORJson::member<int>(*feed, "version");
+    std::vector<std::string> links;
+    for (const char* key : {"linkA", "linkB", "linkC", "linkD"})
+        if (const auto link = QORJson::member<std::string>(*feed, key))
+            links.push_back(*link);
+    if (!version || links.size() != 4)
+        return;
+
+    if (*version <= cachedVersion && !changed && cacheExisted)
+        return;
+    model->setLinks(std::move(links));
+    model->setLinksVersion(*version);
+    downloadImageForAdModel(model, "");
+}
+
+void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url) {
+    const bool isFirstAttempt = url.empty();
+    const std::string address =
+        isFirstAttempt ? adAddress(*model, fmt::format("_{}_{}.jpg", book->getDevice(), book->getLanguage())) : url;
+    QOROnline::get(address, model->getSlot(), QOROnline::imageSizeLimit,
+                   [this, model, isFirstAttempt, token = std::weak_ptr(alive)](const http::Response& response) {
+                       if (!token.lock())
+                           return;
+                       if (response.status == 404 && isFirstAttempt) {
+                           downloadImageForAdModel(model,
+                                                   adAddress(*model, fmt::format("_{}_en.jpg", book->getDevice())));
+                           return;
+                       }
+                       if (response.status == 404)
+                           return;
+                       if (!response.succeeded()) {
+                           log("No Conectado");
+                           return;
+                       }
+                       processImageResponse(response, model);
+                   });
+}
+
+void QORRemoteAdsManager::processImageResponse(const http::Response& response, QORRemoteAdsModel* model) {
+    QOROnline::storeFile(response.body, model->getPath(), model->getSlot(),
+                         [this, model, token = std::weak_ptr(alive)](bool success) {
+                             if (token.lock())
+                                 onWriteImageFinished(model, success);
+                         });
+}
+
+void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool success) {
+    if (!success)
+        return;
+    log("Saved Ad -> {} for {}", model->getAdName(), model->getSlot());
+    // Only now, so that a slot whose image never came is fetched again at the next start.
+    saveDataToPlist(model);
+}
+
+void QORRemoteAdsManager::saveDataToPlist(QORRemoteAdsModel* model) {
+    const std::vector<std::string>& links = model->getLinks();
+    cache.insert_or_assign(std::string(languageKey), book->getLanguage());
+    cache.insert_or_assign(model->getSlot(), Dictionary{{"ad name", model->getAdName()},
+                                                        {"version", model->getLinksVersion()},
+                                                        {"link a", links[0]},
+                                                        {"link b", links[1]},
+                                                        {"link c", links[2]},
+                                                        {"link d", links[3]},
+                                                        {"path", model->getPath()}});
+    writePropertyList(cachePath, cache);
+}
+
+std::string QORRemoteAdsManager::getImagePathForSlot(const std::string& slot) const {
+    const QORRemoteAdsModel* model = getAdModelForSlot(slot);
+    return model ? model->getPath() : "";
+}
+
+std::string QORRemoteAdsManager::getLinksForSlotAndTap(const std::string& slot, int tap) const {
+    const QORRemoteAdsModel* model = getAdModelForSlot(slot);
+    return model ? model->getLinkFor(tap, book) : "";
+}
+
+QORRemoteAdsModel* QORRemoteAdsManager::getAdModelForSlot(const std::string& slot) const {
+    const auto found = std::ranges::find(models, slot, &QORRemoteAdsModel::getSlot);
+    return found == models.end() ? nullptr : found->get();
+}

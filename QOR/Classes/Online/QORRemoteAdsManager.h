@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Online/QORRemoteAdsModel.h"
+#include "net/Http.h"
+
+#include <memory>
+
+/// Fills the ad slots of the advertisement pages from the content server, once a start, and keeps them in the
+/// writable folder: "remoteAds.plist" and one image a slot. Main thread only.
+class QORRemoteAdsManager {
+public:
+    static QORRemoteAdsManager* getInstance();
+
+    /// A second manager over the same folder is what the next start of the app sees.
+    QORRemoteAdsManager();
+
+    /// Reads the cache and asks the server which ad fills each slot; a slot whose ad, links or language changed
+    /// gets its image anew. Returns at once.
+    void start(QORBookModel* book);
+
+    /// Empty when no slot has that name. The image need not be there yet.
+    std::string getImagePathForSlot(const std::string& slot) const;
+    std::string getLinksForSlotAndTap(const std::string& slot, int tap) const;
+    QORRemoteAdsModel* getAdModelForSlot(const std::string& slot) const;
+
+private:
+    void createLocalFolder();
+    void readCache();
+    void requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model);
+    void parseAdJson(std::string_view text);
+    void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
+    void downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url);
+    void processImageResponse(const engine::http::Response& response, QORRemoteAdsModel* model);
+    void onWriteImageFinished(QORRemoteAdsModel* model, bool success);
+    void saveDataToPlist(QORRemoteAdsModel* model);
+
+    /// The ad's folder on the server, or empty when its name is unsafe there.
+    std::string adAddress(const QORRemoteAdsModel& model, std::string_view suffix) const;
+
+    QORBookModel* book = nullptr;
+    std::string folder;
+    std::string cachePath;
+    engine::Dictionary cache;
+    std::vector<std::unique_ptr<QORRemoteAdsModel>> models;
+    std::string cachedLanguage;
+    bool cacheExisted = false;
+    /// Answers for an earlier manager find this one changed.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,16 @@
+#include "Physics/DraggableBox.h"
+
+using namespace engine;
+
+Ref<DraggableBox> DraggableBox::create(Node* node, Node* scene, float jointFactor, int priority) {
+    return node ? create(node, node->size(), scene, jointFactor, priority) : nullptr;
+}
+
+Ref<DraggableBox> DraggableBox::create(Node* node, Size size, Node* scene, float jointFactor, int priority) {
+    if (!node || !scene)
+        return nullptr;
+    auto body = makeRef<PhysicsBody>(PhysicsBody::Kind::Dynamic, PhysicsShape::box(size, {.friction = 1}));
+    body->motion.linearDamping = 7;
+    body->motion.angularDamping = 7;
+    return Ref(new DraggableBox(*node, body, *scene, {.jointFactor = jointFactor, .priority = priority}));
+}

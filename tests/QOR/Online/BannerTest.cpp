@@ -1,0 +1,213 @@
+#include "Online/QORBannerManager.h"
+
+#include "Core/QORConstants.h"
+#include "QOR/Online/OnlineBook.h"
+#include "device/Host.h"
+#include "files/PropertyList.h"
+
+using namespace testing;
+using engine::Array, engine::Dictionary, engine::host;
+
+namespace {
+
+std::string banner(const std::string& id, const std::string& file, const std::string& source, bool forAndroid = true) {
+    return fmt::format(R"({{"id": "{}", "for_android": {}, "link": "https://store.example/{}", "source": "{}",
+                          "file_name": "{}"}})",
+                       id, forAndroid, id, source, file);
+}
+
+std::string feed(int version, const std::vector<std::pair<std::string, std::string>>& banners) {
+    std::string members;
+    for (const auto& [name, entry] : banners)
+        members += (members.empty() ? "" : ", ") + fmt::format(R"("{}": {})", name, entry);
+    return fmt::format(R"({{"version": {}, "banner_images": {{{}}}}})", version, members);
+}
+
+class Banners : public OnlineBook {
+protected:
+    /// Starts the app over the data folder as it stands, and lets its refresh run to its end.
+    void restart() {
+        manager = std::make_unique<QORBannerManager>();
+        manager->comparePlistToJsonAsync([this] { ++completions; });
+        finishBackgroundWork();
+    }
+
+    engine::Value cache() const { return engine::parsePropertyList(file("banners.plist")).value_or(engine::Value()); }
+
+    std::vector<std::string> rotation(int count) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < count; ++i)
+            shown.push_back(manager->nextImage().imageName);
+        return shown;
+    }
+
+    void serveTwoBanners(int version) {
+        serve("banners_inApp/banners.json",
+              feed(version, {{"sequel", banner("sequel", "sequel.jpg", server.url() + "img/sequel")},
+                             {"prequel", banner("prequel", "prequel.jpg", server.url() + "img/prequel")},
+                             {"mine", banner("small", "mine.jpg", server.url() + "img/mine")},
+                             {"ios", banner("other", "ios.jpg", server.url() + "img/ios", false)},
+                             {"escape", banner("other", "../banners.plist", server.url() + "img/sequel")}}));
+        serve("img/sequel", "sequel bytes");
+        serve("img/prequel", "prequel bytes");
+    }
+
+    std::unique_ptr<QORBannerManager> manager;
+    int completions = 0;
+};
+
+} // namespace
+
+TEST_F(Banners, FirstStartWritesAnEmptyCacheAndShowsTheBuiltInBanner) {
+    host().configuration.clear();
+    restart();
+    EXPECT_EQ(cache(), engine::Value(Dictionary{{"version", 0}, {"banner_images", Dictionary{}}}));
+    const QORBannerImageModel shown = manager->nextImage();
+    EXPECT_THAT(shown, FieldsAre("image_default", "imagen_menu_bannerdefault_ipad.jpg",
+                                 "Menu/imagen_menu_bannerdefault_ipad.jpg", "", QORConstants::shareLink));
+    EXPECT_EQ(manager->nextImage().imageName, "image_default");
+    EXPECT_THAT(requested(), IsEmpty()) << "no server, no request";
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Banners, ANewerFeedIsStoredThenKeptAcrossRestarts) {
+    serveTwoBanners(3);
+    restart();
+    EXPECT_THAT(requested(), UnorderedElementsAre("/banners_inApp/banners.json", "/img/sequel", "/img/prequel"));
+    EXPECT_EQ(file("banners/sequel.jpg"), "sequel bytes");
+    EXPECT_EQ(file("banners/prequel.jpg"), "prequel bytes");
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(lines.take(), IsSupersetOf({"log Saved -> sequel", "log Saved -> prequel"}));
+    EXPECT_EQ(book().getStoreURL(), "https://store.example/small");
+
+    const engine::Value stored = cache();
+    EXPECT_EQ(stored["version"].asInt(), 3);
+    EXPECT_THAT(stored["banner_images"].asDictionary(), ElementsAre(Key("prequel"), Key("sequel")));
+    EXPECT_EQ(stored["banner_images"]["sequel"], engine::Value(Dictionary{{"id", "sequel"},
+                                                                          {"link", "https://store.example/sequel"},
+                                                                          {"source", server.url() + "img/sequel"},
+                                                                          {"file_name", "sequel.jpg"}}));
+
+    // The same feed again: nothing is fetched but the feed, and the cache is not rewritten.
+    const auto written = std::filesystem::last_write_time(data / "banners.plist");
+    restart();
+    EXPECT_THAT(requested(), ElementsAre("/banners_inApp/banners.json"));
+    EXPECT_EQ(std::filesystem::last_write_time(data / "banners.plist"), written);
+    EXPECT_EQ(completions, 2);
+    const QORBannerImageModel shown = manager->nextImage();
+    EXPECT_EQ(shown.getPath(), data / "banners/prequel.jpg");
+    EXPECT_EQ(shown.getLink(), "https://store.example/prequel?pid=small_Menu");
+    EXPECT_THAT(rotation(3), ElementsAre("sequel", "prequel", "sequel"));
+
+    // A newer feed without banners for this device deletes the old files.
+    serve("banners_inApp/banners.json", feed(4, {{"mine", banner("small", "mine.jpg", "")}}));
+    restart();
+    EXPECT_FALSE(hasFile("banners/sequel.jpg"));
+    EXPECT_EQ(cache(), engine::Value(Dictionary{{"version", 4}, {"banner_images", Dictionary{}}}));
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(manager->nextImage().imageName, "image_default");
+}
+
+TEST_F(Banners, AFailedImageLeavesTheEmptyCacheSoTheNextStartFetchesAllAgain) {
+    serveTwoBanners(3);
+    serve("img/prequel", "", 404);
+    restart();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(cache(), engine::Value(Dictionary{{"version", 0}, {"banner_images", Dictionary{}}}));
+    EXPECT_THAT(rotation(3), ElementsAre("sequel", "sequel", "sequel"));
+
+    requested();
+    serve("img/prequel", "prequel bytes");
+    restart();
+    EXPECT_THAT(requested(), UnorderedElementsAre("/banners_inApp/banners.json", "/img/sequel", "/img/prequel"));
+    EXPECT_EQ(cache()["version"].asInt(), 3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Banners, AFailedFeedChangesNothing) {
+    serveTwoBanners(3);
+    restart();
+    for (const int status : {404, 500}) {
+        serve("banners_inApp/banners.json", "", status);
+        restart();
+        EXPECT_EQ(cache()["version"].asInt(), 3);
+        EXPECT_EQ(manager->getBannersFolder(), data / "banners/");
+    }
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Banners, ADamagedCacheCountsAsNone) {
+    for (const std::string& damaged :
+         std::vector<std::string>{"<plist><dict><key>version</key><integer>9</integer></dict></plist>",
+                                  "not a list at all", std::string("\0\xff", 2)}) {
+        data.put("banners.plist", damaged);
+        restart();
+        EXPECT_EQ(cache()["version"].asInt(), 0) << damaged;
+    }
+    // An entry that is no dictionary, or names a file outside the folder, is not read.
+    data.put("banners.plist",
+             engine::formatPropertyList(
+                 Dictionary{{"version", 2},
+                            {"banner_images", Dictionary{{"a", "text"},
+                                                         {"b", Dictionary{{"file_name", "../banners.plist"}}},
+                                                         {"c", Dictionary{{"file_name", "c.jpg"}, {"link", "L"}}}}}}));
+    host().configuration.clear();
+    restart();
+    EXPECT_THAT(rotation(2), ElementsAre("c", "c"));
+}
+
+TEST_F(Banners, FeedsAreReadStrictly) {
+    struct Case {
+        std::string feed;
+        int version;
+        std::vector<std::string> banners;
+    };
+    const std::string good = banner("sequel", "s.jpg", "http://x/s");
+    const std::vector<Case> cases{
+        {"[1, 2]", 0, {}},
+        {"{\"version\": 5}", 0, {}},
+        {feed(2, {{"own", banner("small", "o.jpg", "")}, {"off", banner("b", "b.jpg", "", false)}}), 2, {}},
+        {R"({"version": "7", "banner_images": {"a": )" + good + "}}", 0, {"a"}},
+        {R"({"version": 1, "banner_images": {"a": {"id": "x", "for_android": true, "link": "l", "source": "s"}}})",
+         1,
+         {}},
+        {R"({"version": 7.5, "banner_images": {"a": {"id": 3, "for_android": true}, "b": 4}})", 0, {}},
+        {R"({"version": 1, "banner_images": {"a": {"id": "x", "for_android": "true"}}})", 1, {}},
+        {feed(1, {{"s", good}}) + "trailing", 0, {}},
+        {std::string(100000, '[') + std::string(100000, ']'), 0, {}},
+        {std::string("{\"version\": 1, \"banner_images\": {\"\xff\": {}}}"), 0, {}},
+    };
+    for (const Case& row : cases) {
+        const std::unique_ptr<QORBannerModel> list(QORBannerModel::createBannerFromJson(std::string_view(row.feed)));
+        std::vector<std::string> names;
+        for (const auto& [name, entry] : list->getImagesContainer())
+            names.push_back(name);
+        EXPECT_EQ(list->getVersion(), row.version) << row.feed.substr(0, 80);
+        EXPECT_EQ(names, row.banners) << row.feed.substr(0, 80);
+    }
+}
+
+TEST_F(Banners, LinksGetTheMenuSuffixOnceAFeedHasBeenRead) {
+    const engine::Value entry = Dictionary{{"file_name", "a.jpg"}, {"link", "https://store.example/a"}};
+    QORBannerModel list(1, {{"a", entry}, {"b", Dictionary{{"file_name", "b.jpg"}}}});
+    list.setBannersFolder("/f/");
+    EXPECT_EQ(list.nextImage().getLink(), "https://store.example/a") << "no feed read yet";
+
+    delete QORBannerModel::createBannerFromJson("{}");
+    list.addDefaultImage();
+    list.restartImageIterator();
+    std::vector<std::string> links;
+    while (list.hasNextImage())
+        links.push_back(list.nextImage().getLink());
+    EXPECT_THAT(links,
+                ElementsAre("https://store.example/a?pid=small_Menu", "?pid=small_Menu", QORConstants::shareLink));
+
+    // Written while the position stands on the default banner, which then leaves the list.
+    list.restartImageIterator();
+    list.nextImage();
+    list.nextImage();
+    list.writeToPlist(data / "copy.plist");
+    EXPECT_FALSE(list.hasNextImage());
+    EXPECT_EQ(list.getImagesAmount(), 2);
+    EXPECT_FALSE(engine::readPropertyList(data / "copy.plist")["banner_images"].contains("image_default"));
+}

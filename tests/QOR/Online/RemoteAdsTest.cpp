@@ -1,0 +1,163 @@
+#include "Online/QORRemoteAdsManager.h"
+
+#include "QOR/Online/OnlineBook.h"
+#include "files/PropertyList.h"
+
+using namespace testing;
+using engine::Dictionary;
+
+namespace {
+
+std::string links(int version, const std::string& name) {
+    return fmt::format(R"({{"version": {0}, "linkA": "https://a.example/{1}", "linkB": "allapps",
+                          "linkC": "https://c.example/{1}?x=1", "linkD": ""}})",
+                       version, name);
+}
+
+class RemoteAds : public OnlineBook {
+protected:
+    RemoteAds() {
+        serve("remoteAds_inApp/00.ads.json",
+              R"({"ads": {"small": {"left": "owl", "right": "fox"}, "other": {"theirs": "owl"}}})");
+        serveAd("owl", 1);
+        serveAd("fox", 1);
+    }
+
+    void serveAd(const std::string& name, int version) {
+        serve(fmt::format("remoteAds_inApp/{0}/ad_{0}.json", name), links(version, name));
+        for (const char* language : {"en", "es"})
+            serve(fmt::format("remoteAds_inApp/{0}/ad_{0}_ipad_{1}.jpg", name, language),
+                  fmt::format("{} {} v{}", name, language, version));
+    }
+
+    void restart() {
+        manager = std::make_unique<QORRemoteAdsManager>();
+        manager->start(&book());
+        finishBackgroundWork();
+    }
+
+    engine::Value cache() const {
+        return engine::parsePropertyList(file("remoteAds/remoteAds.plist")).value_or(engine::Value());
+    }
+
+    /// Only the images among the requests since the last call.
+    std::vector<std::string> images() {
+        std::vector<std::string> paths;
+        for (const std::string& path : requested())
+            if (path.ends_with(".jpg"))
+                paths.push_back(path);
+        return paths;
+    }
+
+    std::unique_ptr<QORRemoteAdsManager> manager;
+};
+
+} // namespace
+
+TEST_F(RemoteAds, SlotsAreFetchedOnceAndRenewedWhenTheirLinksOrTheLanguageChange) {
+    restart();
+    EXPECT_THAT(images(), UnorderedElementsAre("/remoteAds_inApp/owl/ad_owl_ipad_en.jpg",
+                                               "/remoteAds_inApp/fox/ad_fox_ipad_en.jpg"));
+    EXPECT_EQ(file("remoteAds/left.jpg"), "owl en v1");
+    EXPECT_EQ(file("remoteAds/right.jpg"), "fox en v1");
+    EXPECT_EQ(manager->getImagePathForSlot("left"), data / "remoteAds/left.jpg");
+    EXPECT_EQ(manager->getImagePathForSlot("theirs"), "");
+    EXPECT_EQ(manager->getLinksForSlotAndTap("theirs", 0), "");
+    EXPECT_THAT(lines.take(), IsSupersetOf({"log Saved Ad -> owl for left", "log Saved Ad -> fox for right"}));
+
+    const engine::Value stored = cache();
+    EXPECT_EQ(stored["language"].asString(), "en");
+    EXPECT_EQ(stored["left"], engine::Value(Dictionary{{"ad name", "owl"},
+                                                       {"version", 1},
+                                                       {"link a", "https://a.example/owl"},
+                                                       {"link b", "allapps"},
+                                                       {"link c", "https://c.example/owl?x=1"},
+                                                       {"link d", ""},
+                                                       {"path", data / "remoteAds/left.jpg"}}))
+        << "links of version 1 are taken at the first start too";
+
+    // Unchanged: nothing but the feeds, and the cache is not rewritten.
+    const auto written = std::filesystem::last_write_time(data / "remoteAds/remoteAds.plist");
+    restart();
+    EXPECT_THAT(images(), IsEmpty());
+    EXPECT_EQ(std::filesystem::last_write_time(data / "remoteAds/remoteAds.plist"), written);
+    const std::string query =
+        "?pid=small_Ad&c=" + book().getCurrentChapterName() + "_" + std::to_string(book().getCurrentPage());
+    EXPECT_EQ(manager->getLinksForSlotAndTap("left", 0), "https://a.example/owl" + query);
+    EXPECT_EQ(manager->getLinksForSlotAndTap("left", 1), "https://store.example/all");
+    EXPECT_EQ(manager->getLinksForSlotAndTap("left", 2), "https://c.example/owl?x=1" + query);
+    EXPECT_EQ(manager->getLinksForSlotAndTap("left", 3), query);
+    EXPECT_EQ(manager->getLinksForSlotAndTap("left", 4), "");
+
+    // Newer links for one ad.
+    serveAd("fox", 2);
+    restart();
+    EXPECT_THAT(images(), ElementsAre("/remoteAds_inApp/fox/ad_fox_ipad_en.jpg"));
+    EXPECT_EQ(file("remoteAds/right.jpg"), "fox en v2");
+    EXPECT_EQ(cache()["right"]["version"].asInt(), 2);
+
+    // Another language: every slot again.
+    book().setLanguage("es");
+    restart();
+    EXPECT_THAT(images(), UnorderedElementsAre("/remoteAds_inApp/owl/ad_owl_ipad_es.jpg",
+                                               "/remoteAds_inApp/fox/ad_fox_ipad_es.jpg"));
+    EXPECT_EQ(file("remoteAds/left.jpg"), "owl es v1");
+    EXPECT_EQ(cache()["language"].asString(), "es");
+}
+
+TEST_F(RemoteAds, AMissingImageFallsBackToEnglishOnce) {
+    book().setLanguage("es");
+    serve("remoteAds_inApp/owl/ad_owl_ipad_es.jpg", "", 404);
+    serve("remoteAds_inApp/fox/ad_fox_ipad_es.jpg", "", 404);
+    serve("remoteAds_inApp/fox/ad_fox_ipad_en.jpg", "", 404);
+    restart();
+    EXPECT_THAT(images(), UnorderedElementsAre(
+                              "/remoteAds_inApp/owl/ad_owl_ipad_es.jpg", "/remoteAds_inApp/owl/ad_owl_ipad_en.jpg",
+                              "/remoteAds_inApp/fox/ad_fox_ipad_es.jpg", "/remoteAds_inApp/fox/ad_fox_ipad_en.jpg"));
+    EXPECT_EQ(file("remoteAds/left.jpg"), "owl en v1");
+    EXPECT_FALSE(hasFile("remoteAds/right.jpg"));
+    EXPECT_TRUE(cache().contains("left"));
+    EXPECT_FALSE(cache().contains("right"));
+}
+
+TEST_F(RemoteAds, ASlotWhoseImageFailedIsFetchedAgainAtTheNextStart) {
+    serve("remoteAds_inApp/fox/ad_fox_ipad_en.jpg", "", 500);
+    restart();
+    EXPECT_FALSE(cache().contains("right"));
+    images();
+
+    serveAd("fox", 1);
+    restart();
+    EXPECT_THAT(images(), ElementsAre("/remoteAds_inApp/fox/ad_fox_ipad_en.jpg"));
+    EXPECT_EQ(file("remoteAds/right.jpg"), "fox en v1");
+
+    // With no server at all, the cached slots stay usable.
+    engine::host().configuration.clear();
+    restart();
+    EXPECT_THAT(requested(), IsEmpty());
+    EXPECT_EQ(manager->getImagePathForSlot("right"), data / "remoteAds/right.jpg");
+}
+
+TEST_F(RemoteAds, UnsafeNamesAndDamagedCachesAreSkipped) {
+    // Cached: a slot that would set the language, one that is no dictionary, one that leads out of the folder.
+    data.put("remoteAds/remoteAds.plist",
+             engine::formatPropertyList(
+                 Dictionary{{"language", "en"},
+                            {"languageX", Dictionary{{"ad name", "owl"}}},
+                            {"broken", "text"},
+                            {"left", Dictionary{{"ad name", "owl"}, {"version", 1}, {"path", "/etc/passwd"}}}}));
+    serve("remoteAds_inApp/00.ads.json",
+          R"({"ads": {"small": {"left": "owl", "../up": "owl", "language": "owl", "odd": "../owl", "num": 3,
+                                "spaced": "o w/l", "right": "f%x"}}})");
+    serve("remoteAds_inApp/f%x/ad_f%x.json", links(1, "fx"));
+    serve("remoteAds_inApp/f%x/ad_f%x_ipad_en.jpg", "fx");
+    restart();
+    EXPECT_EQ(manager->getImagePathForSlot("left"), data / "remoteAds/left.jpg");
+    EXPECT_EQ(manager->getAdModelForSlot("broken"), nullptr);
+    for (const char* slot : {"../up", "language", "languageX", "odd", "num", "spaced"})
+        EXPECT_EQ(manager->getAdModelForSlot(slot), nullptr) << slot;
+    EXPECT_THAT(requested(), Contains("/remoteAds_inApp/f%25x/ad_f%25x_ipad_en.jpg"));
+    EXPECT_EQ(file("remoteAds/right.jpg"), "fx");
+    EXPECT_EQ(cache()["language"].asString(), "en");
+    EXPECT_FALSE(cache().contains("broken"));
+}
