@@ -3,6 +3,10 @@
 #include "Core/QOREndOfVolume.h"
 #include "Core/QORNotFoundPage.h"
 #include "Core/QORiPhoneNotFound.h"
+#include "Online/QORParentalControl.h"
+#include "Online/QORRemoteAdPage.h"
+#include "Online/QORSpam.h"
+#include "Online/QORSpinner.h"
 #include "Pages/story/greyfallow_p10.h"
 #include "Pages/story/greyfallow_p11.h"
 #include "Pages/story/greyfallow_p12.h"
@@ -13,6 +17,7 @@
 #include "Pages/story/greyfallow_p17.h"
 #include "Pages/story/greyfallow_p18.h"
 #include "Pages/story/greyfallow_p19.h"
+#include "Pages/story/greyfallow_p2.h"
 #include "Pages/story/greyfallow_p20.h"
 #include "Pages/story/greyfallow_p21.h"
 #include "Pages/story/greyfallow_p22.h"
@@ -22,6 +27,7 @@
 #include "Pages/story/greyfallow_p26.h"
 #include "Pages/story/greyfallow_p28.h"
 #include "Pages/story/greyfallow_p29.h"
+#include "Pages/story/greyfallow_p2_iphone.h"
 #include "Pages/story/greyfallow_p3.h"
 #include "Pages/story/greyfallow_p30.h"
 #include "Pages/story/greyfallow_p31.h"
@@ -52,10 +58,12 @@
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
+#include "Pages/story/greyfallow_p8.h"
 #include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
+#include "Pages/story/greyfallow_p9.h"
 #include "Pages/story/greyfallow_p9_iphone.h"
 #include "Physics/QORDragPage.h"
 #include "Widgets/QORSketchbook.h"
@@ -67,13 +75,21 @@ void ScenesDeclarations::loadInstances() {
         QORNotFoundPageReader,
         QOREndOfVolumeReader,
         QORiPhoneNotFoundReader,
+        QORSpamReader,
         QORDragPageReader,
         QORSketchbookReader,
+        QORParentalControlReader,
+        QORRemoteAdPageReader,
+        QORSpinnerReader,
+        greyfallow_p2Reader,
+        greyfallow_p2_iphoneReader,
         greyfallow_p3Reader,
         greyfallow_p4Reader,
         greyfallow_p5Reader,
         greyfallow_p6Reader,
         greyfallow_p7Reader,
+        greyfallow_p8Reader,
+        greyfallow_p9Reader,
         greyfallow_p9_iphoneReader,
         greyfallow_p10Reader,
         greyfallow_p11Reader,

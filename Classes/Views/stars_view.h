@@ -13,6 +13,12 @@ public:
     void initStars(float lowest, float highest, float, float, float lowestOpacity, float highestOpacity,
                    std::string spineName, std::string animationName);
 
+    /// `count` stars as the night pages have them: from half to full opacity, looping "repose".
+    void addStars(int count, float lowest, float highest, std::string_view spineName) {
+        for (int i = 0; i < count; ++i)
+            initStars(lowest, highest, 0.3f, 0.6f, 127, 255, std::string{spineName}, "repose");
+    }
+
 private:
     engine::Node* area = nullptr;
 };

@@ -22,8 +22,8 @@ public:
         : TapView({.skeleton = "spine_grevel_p33_window",
                    .sound = "fx_greyfallow_p21_title",
                    .mixes = {{.from = "tap", .to = "repose", .duration = 0.2s}},
-                   .hitBox = HitBox::TouchChild,
-                   .rearm = rearms ? Rearm::WhenRestTakesOver : Rearm::Never}) {}
+                   .hitTest = HitTest::TouchChild,
+                   .rearms = rearms}) {}
 
     bool init() override {
         engine::Node* zone = engine::create<engine::Node>();
@@ -89,10 +89,10 @@ TEST_F(Book, EachTapViewLoadsTheSkeletonOfItsRowAndNodeName) {
     for (const Row& row : rows) {
         row.view->setName(row.node);
         node(".").addChild(row.view);
+        EXPECT_THAT(trace.missing(), testing::Contains(fmt::format("file Spines/grevel/{}.json", row.skeleton)));
     }
-    // Found or not, as their pages come.
-    std::ostringstream lines;
-    lines << trace;
-    for (const Row& row : rows)
-        EXPECT_THAT(lines.str(), testing::HasSubstr(fmt::format("{} ", row.skeleton.substr(row.skeleton.find('/') + 1))));
+    // Without their skeletons they ignore every touch.
+    play("mark; tap 768 1000; wait 0.5");
+    EXPECT_THAT(trace, Lacks("animation"));
+    EXPECT_THAT(trace, Lacks("sound"));
 }

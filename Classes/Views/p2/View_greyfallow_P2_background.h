@@ -7,9 +7,9 @@ class View_greyfallow_P2_background : public TapView {
 public:
     View_greyfallow_P2_background()
         : TapView({.skeleton = "spine_grevel_p2_background",
-                   .loops = {{1, "repose"}, {0, "start"}},
+                   .idle = {{.track = 1, .animation = "repose"}, {.track = 0, .animation = "start"}},
                    .rest = {},
-                   .rearm = Rearm::Never}) {}
+                   .rearms = false}) {}
 };
 
 using View_greyfallow_P2_backgroundReader = QORReader<View_greyfallow_P2_background>;

@@ -7,9 +7,9 @@ class View_greyfallow_P2_forest : public TapView {
 public:
     View_greyfallow_P2_forest()
         : TapView({.skeleton = "spine_grevel_p2_forest",
-                   .loops = {{1, "repose"}, {0, "start"}},
+                   .idle = {{.track = 1, .animation = "repose"}, {.track = 0, .animation = "start"}},
                    .rest = {},
-                   .rearm = Rearm::Never}) {}
+                   .rearms = false}) {}
 };
 
 using View_greyfallow_P2_forestReader = QORReader<View_greyfallow_P2_forest>;

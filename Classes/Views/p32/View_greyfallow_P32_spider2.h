@@ -15,10 +15,8 @@ private:
     void setUpScene() override { spine->setMixBothWays("repose", "tap", 0.3s); }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        if (ready && hits(spine, touch)) {
-            ready = false;
-            spine->play(0, "tap").onEnd([this] { ready = true; });
-        }
+        if (hitsSkeleton(touch) && takeReady())
+            rearmAtEnd(spine->play(0, "tap"));
         return true;
     }
 };

@@ -15,8 +15,7 @@ private:
     void setUpScene() override { spine->setMixBothWays("repose", "tap", 0.3s); }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        if (ready && hits(spine, touch)) {
-            ready = false;
+        if (hitsSkeleton(touch) && takeReady()) {
             spine->play(0, "tap");
             spine->queueLoop(0, "repose");
         }

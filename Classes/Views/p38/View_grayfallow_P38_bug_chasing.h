@@ -15,6 +15,7 @@ public:
 private:
     // A touch on it is taken and shows nothing.
     bool onTouchBegan(engine::Touch& touch) override;
+
     FMOD::OwnedSound firstSound;
     FMOD::OwnedSound secondSound;
 };

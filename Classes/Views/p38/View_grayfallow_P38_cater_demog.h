@@ -14,6 +14,7 @@ public:
 private:
     bool onTouchBegan(engine::Touch& touch) override;
     void open(float timeScale);
+
     bool sketchbook = false;
     FMOD::OwnedSound openingSound;
 };

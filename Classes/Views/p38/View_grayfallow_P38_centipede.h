@@ -13,6 +13,7 @@ public:
 
 private:
     bool onTouchBegan(engine::Touch& touch) override;
+
     FMOD::OwnedSound touchSound;
     FMOD::OwnedSound actSound;
     bool cover = false;

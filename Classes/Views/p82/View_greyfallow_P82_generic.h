@@ -7,11 +7,11 @@ class View_greyfallow_P82_generic : public TapView {
 public:
     View_greyfallow_P82_generic()
         : TapView({.skeleton = "spine_grevel_p82_{}",
-                   .loops = {{0, "start"}},
+                   .idle = {{.track = 0, .animation = "start"}},
                    .mixes = {{.from = "start", .to = "tap", .duration = 0.3s},
                              {.from = "tap", .to = "repose", .duration = 1s}},
-                   .hitBox = HitBox::Anywhere,
-                   .rearm = Rearm::Never}) {}
+                   .hitTest = HitTest::Anywhere,
+                   .rearms = false}) {}
 };
 
 using View_greyfallow_P82_genericReader = QORReader<View_greyfallow_P82_generic>;

@@ -17,6 +17,7 @@ private:
     void cross(const engine::Rect& zone, Side side);
     void dive(const engine::Rect& zone, Side side);
     void land();
+
     engine::Rect lastZone;
 };
 
