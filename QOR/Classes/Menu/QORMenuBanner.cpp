@@ -42,9 +42,8 @@ void QORMenu::loadBannerImages() {
 void QORMenu::changeBannerImage() {
     if (!bannerFront)
         return;
-    bannerFront->run(sequence(delay(bannerDelay), fadeOut(bannerFadeDuration), call([this] {
-                                  onBannerChangeImageFinished();
-                              })));
+    bannerFront->run(
+        sequence(delay(bannerDelay), fadeOut(bannerFadeDuration), call([this] { onBannerChangeImageFinished(); })));
 }
 
 void QORMenu::onBannerChangeImageFinished() {
