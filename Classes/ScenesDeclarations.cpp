@@ -17,14 +17,17 @@
 #include "Pages/story/greyfallow_p17.h"
 #include "Pages/story/greyfallow_p18.h"
 #include "Pages/story/greyfallow_p19.h"
+#include "Pages/story/greyfallow_p2.h"
 #include "Pages/story/greyfallow_p20.h"
 #include "Pages/story/greyfallow_p21.h"
+#include "Pages/story/greyfallow_p22.h"
 #include "Pages/story/greyfallow_p23.h"
 #include "Pages/story/greyfallow_p24.h"
 #include "Pages/story/greyfallow_p25.h"
 #include "Pages/story/greyfallow_p26.h"
 #include "Pages/story/greyfallow_p28.h"
 #include "Pages/story/greyfallow_p29.h"
+#include "Pages/story/greyfallow_p2_iphone.h"
 #include "Pages/story/greyfallow_p3.h"
 #include "Pages/story/greyfallow_p30.h"
 #include "Pages/story/greyfallow_p31.h"
@@ -47,14 +50,20 @@
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p6.h"
+#include "Pages/story/greyfallow_p62.h"
+#include "Pages/story/greyfallow_p63.h"
 #include "Pages/story/greyfallow_p64.h"
 #include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
 #include "Pages/story/greyfallow_p68.h"
+#include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
+#include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
+#include "Pages/story/greyfallow_p9.h"
 #include "Pages/story/greyfallow_p9_iphone.h"
 #include "Physics/QORDragPage.h"
 #include "Widgets/QORSketchbook.h"
@@ -72,11 +81,15 @@ void ScenesDeclarations::loadInstances() {
         QORParentalControlReader,
         QORRemoteAdPageReader,
         QORSpinnerReader,
+        greyfallow_p2Reader,
+        greyfallow_p2_iphoneReader,
         greyfallow_p3Reader,
         greyfallow_p4Reader,
         greyfallow_p5Reader,
         greyfallow_p6Reader,
         greyfallow_p7Reader,
+        greyfallow_p8Reader,
+        greyfallow_p9Reader,
         greyfallow_p9_iphoneReader,
         greyfallow_p10Reader,
         greyfallow_p11Reader,
@@ -90,6 +103,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p19Reader,
         greyfallow_p20Reader,
         greyfallow_p21Reader,
+        greyfallow_p22Reader,
         greyfallow_p23Reader,
         greyfallow_p24Reader,
         greyfallow_p25Reader,
@@ -114,10 +128,14 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p54Reader,
+        greyfallow_p62Reader,
+        greyfallow_p63Reader,
         greyfallow_p64Reader,
         greyfallow_p65Reader,
         greyfallow_p66Reader,
         greyfallow_p68Reader,
+        greyfallow_p69Reader,
+        greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
         greyfallow_p87Reader

@@ -5,8 +5,8 @@ using namespace engine;
 bool InsectsPage::init() {
     if (!BookPage::init())
         return false;
-    firstSound = audio().loadFX("fx_greyfallow_p37_insects");
-    secondSound = audio().loadFX("fx_greyfallow_p37_insects2");
+    firstSound = loadSound("fx_greyfallow_p37_insects");
+    secondSound = loadSound("fx_greyfallow_p37_insects2");
     registerReaders<View_greyfallow_P37_wennaReader, View_greyfallow_P32_generic_bugReader, QORParallax2Reader>();
     return true;
 }
@@ -37,12 +37,12 @@ void InsectsPage::playDueSounds(float dt) {
     timers += {dt, dt};
     if (timers.x >= periods.first) {
         timers.x = 0;
-        audio().playFX(firstSound);
+        playSound(firstSound);
         playedFirst();
     }
     if (timers.y >= periods.second) {
         timers.y = 0;
-        audio().playFX(secondSound);
+        playSound(secondSound);
         playedSecond();
     }
 }

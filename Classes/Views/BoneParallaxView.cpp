@@ -9,7 +9,7 @@ QORParallaxSpine* BoneParallaxView::addBoneParallax(const BoneParallax& row, Ske
     if (!boneParallax)
         return nullptr;
 
-    const bool tablet = QORManager::sharedQORManager()->isIpad();
+    const bool tablet = isTablet();
     boneParallax->initWithRatios(spine, "NULL",
                                  {.maxRight = row.right,
                                   .maxLeft = row.left,

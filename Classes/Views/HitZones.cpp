@@ -23,9 +23,8 @@ void HitZones::setMixes(Skeleton& skeleton, Seconds duration) const {
         skeleton.setMix(fmt::format("tap_{}", part.zone.part), fmt::format("repose_{}", part.zone.part), duration);
 }
 
-bool HitZones::tap(Skeleton& skeleton, std::string_view zoneName) {
-    const auto hit = std::ranges::find_if(
-        parts, [&](const Part& part) { return zoneName == fmt::format("hit_{}", part.zone.part); });
+bool HitZones::tap(Skeleton& skeleton, std::string_view partName) {
+    const auto hit = std::ranges::find_if(parts, [&](const Part& part) { return partName == part.zone.part; });
     if (hit == parts.end() || !hit->ready)
         return false;
 

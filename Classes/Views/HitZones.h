@@ -24,8 +24,8 @@ public:
     /// Between each part's tap and rest, both ways.
     void setMixes(engine::Skeleton& skeleton, engine::Seconds duration) const;
 
-    /// Plays the part whose zone is `zoneName`, when it is ready. Returns whether it played.
-    bool tap(engine::Skeleton& skeleton, std::string_view zoneName);
+    /// Plays the part, when it is one of these and ready. Returns whether it played.
+    bool tap(engine::Skeleton& skeleton, std::string_view partName);
 
 private:
     struct Part {

@@ -1,62 +1,53 @@
 #include "Views/TapView.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
-namespace {
-
-bool namesTheNode(std::string_view pattern) {
-    return pattern.find("{}") != std::string_view::npos;
+std::string TapView::named(std::string_view pattern) const {
+    return fmt::format(fmt::runtime(pattern), name());
 }
 
-} // namespace
-
-bool TapView::init() {
-    if (!ElementView::init())
-        return false;
-    if (!row.sound.empty() && !namesTheNode(row.sound))
-        tapSound = audio().loadFX(row.sound);
-    return true;
+std::string TapView::skeletonName() const {
+    return named(row.skeleton);
 }
 
 void TapView::onEnter() {
     ElementView::onEnter();
-    if (namesTheNode(row.sound))
-        tapSound = audio().loadFX(fmt::format(fmt::runtime(row.sound), name()));
+    if (!row.sound.empty())
+        sound = loadSound(named(row.sound));
     loadSkeleton(skeletonName());
-    for (const Loop& loop : row.loops)
-        spine->play(loop.track, loop.animation, loop.loops);
-    for (const Loop& loop : row.queued)
-        spine->queue(loop.track, loop.animation, loop.loops);
+    for (const Idle& idle : row.idle)
+        idle.queued ? spine->queue(idle.track, idle.animation, idle.loops)
+                    : spine->play(idle.track, idle.animation, idle.loops);
     for (const Mix& mix : row.mixes)
-        spine->setMix(mix.from, mix.to, mix.duration);
+        mix.bothWays ? spine->setMixBothWays(mix.from, mix.to, mix.duration)
+                     : spine->setMix(mix.from, mix.to, mix.duration);
 }
 
-bool TapView::accepts(Touch& touch) const {
-    const Node* touchChild = find("touch");
-    switch (row.hitBox) {
-    case HitBox::Skeleton:
-        return hits(spine, touch);
-    case HitBox::TouchChild:
-        return touchChild && hits(touchChild, touch);
-    case HitBox::TouchChildOrSkeleton:
-        return hits(touchChild ? touchChild : spine.get(), touch);
-    case HitBox::Anywhere:
+bool TapView::isHit(const Touch& touch) const {
+    switch (row.hitTest) {
+    case HitTest::Skeleton:
+        return hitsSkeleton(touch);
+    case HitTest::TouchChild:
+        return hits(find("touch"), touch);
+    case HitTest::TouchChildOrSkeleton:
+        return hitsChildOrSkeleton("touch", touch);
+    case HitTest::Anywhere:
         return true;
     }
     return false;
 }
 
 bool TapView::onTouchBegan(Touch& touch) {
-    if (!ready || !accepts(touch))
+    if (!isHit(touch) || !takeReady())
         return true;
-    ready = false;
-    if (tapSound)
-        audio().playFX(tapSound);
+    playSound(sound);
     const TrackEntry tap = spine->play(0, nextTap(), row.tapLoops);
     if (!row.rest.empty())
         spine->queueLoop(0, row.rest);
-    if (row.rearm == Rearm::WhenRestTakesOver)
-        tap.onEnd([this] { ready = true; });
+    if (row.rearms)
+        rearmAtEnd(tap);
     onTapped();
     return true;
 }

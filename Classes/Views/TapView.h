@@ -2,60 +2,60 @@
 
 #include "Views/ElementView.h"
 
-/// An element that loops its rest and answers a tap on it with its tap animation, most with a sound, then rests
-/// again. The classes of this family differ in their rows.
+/// An element that rests until a tap hits it, then plays its tap on track 0, with a sound for most, and rests again.
 class TapView : public ElementView {
 public:
-    bool init() override;
     void onEnter() override;
 
 protected:
-    enum class HitBox { Skeleton, TouchChild, TouchChildOrSkeleton, Anywhere };
-    enum class Rearm { WhenRestTakesOver, Never };
-
-    struct Loop {
+    enum class HitTest {
+        Skeleton,
+        /// The child "touch", which the scene must give.
+        TouchChild,
+        TouchChildOrSkeleton,
+        Anywhere,
+    };
+    struct Idle {
         int track;
         std::string_view animation;
         bool loops = true;
+        /// Behind what the track plays, in place of it.
+        bool queued = false;
     };
     struct Mix {
         std::string_view from;
         std::string_view to;
         engine::Seconds duration;
+        bool bothWays = false;
     };
     struct Tap {
-        /// "{}" in names stands for the node's name.
+        /// "{}" in a name stands for the node's name.
         std::string_view skeleton;
-        /// Played when the view is made; when it holds "{}", when it enters instead.
         std::string_view sound = {};
-        /// Set in this order, then queued ones behind them.
-        std::vector<Loop> loops = {{0, "repose"}};
-        std::vector<Loop> queued = {};
+        std::vector<Idle> idle = {{.track = 0, .animation = "repose"}};
         std::vector<Mix> mixes = {};
-        HitBox hitBox = HitBox::Skeleton;
-        std::string_view tap = "tap";
+        HitTest hitTest = HitTest::Skeleton;
         bool tapLoops = false;
-        /// What loops after the tap; none when empty.
+        /// Looped behind the tap; empty: the tap ends on its last pose.
         std::string_view rest = "repose";
-        Rearm rearm = Rearm::WhenRestTakesOver;
+        /// Without, the view reacts once a visit.
+        bool rearms = true;
     };
 
     explicit TapView(Tap row) : row(std::move(row)) {}
 
     bool onTouchBegan(engine::Touch& touch) override;
 
-    /// Built from the row; a view may choose another by its node.
-    virtual std::string skeletonName() const { return fmt::format(fmt::runtime(row.skeleton), name()); }
-    /// Whether this touch may start the tap, before the ready flag is asked.
-    virtual bool accepts(engine::Touch& touch) const;
-    /// The tap that plays now.
-    virtual std::string_view nextTap() { return row.tap; }
-    /// Called after each tap that plays.
+    virtual std::string skeletonName() const;
+    virtual bool isHit(const engine::Touch& touch) const;
+    /// The animation of the next reaction.
+    virtual std::string_view nextTap() { return "tap"; }
+    /// After each accepted tap, once its animations are set.
     virtual void onTapped() {}
 
-    const Tap row;
-    bool ready = true;
-
 private:
-    FMOD::OwnedSound tapSound;
+    std::string named(std::string_view pattern) const;
+
+    const Tap row;
+    FMOD::OwnedSound sound;
 };

@@ -4,14 +4,14 @@ using namespace engine;
 
 void TentacleView::onEnter() {
     TiltSceneView::onEnter();
-    tapSound = audio().loadFX("fx_greyfallow_p29_plant_2");
+    tapSound = loadSound("fx_greyfallow_p29_plant_2");
 }
 
 bool TentacleView::onTouchBegan(Touch& touch) {
-    const std::string zone = zoneAt(touch);
-    if (zone == "hit_right")
+    const std::string part = partAt(touch);
+    if (part == "right")
         tap(right);
-    else if (zone == "hit_left")
+    else if (part == "left")
         tap(left);
     return true;
 }
@@ -20,7 +20,7 @@ void TentacleView::tap(Arm& arm) {
     const bool first = arm.firstReady;
     if (!first && !arm.laterReady)
         return;
-    audio().playFX(tapSound);
+    playSound(tapSound);
     (first ? arm.firstReady : arm.laterReady) = false;
     spine->play(arm.track, fmt::format("tap{}_{}", first ? 1 : 2, arm.side)).onEnd([&arm] { arm.laterReady = true; });
     spine->queueLoop(arm.track, fmt::format("repose_{}", arm.side));

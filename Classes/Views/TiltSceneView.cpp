@@ -28,6 +28,6 @@ void TiltSceneView::onEnter() {
 }
 
 bool TiltSceneView::onTouchBegan(Touch& touch) {
-    zones.tap(*spine, zoneAt(touch));
+    zones.tap(*spine, partAt(touch));
     return true;
 }

@@ -38,9 +38,6 @@ protected:
 
     bool onTouchBegan(engine::Touch& touch) override;
 
-    /// The name of the first zone, in slot order, under the finger; "" when there is none.
-    std::string zoneAt(const engine::Touch& touch) const { return spine->hitZoneAt(spine->toLocal(touch.location())); }
-
     /// What a view of the family adds once its scene stands, before its parallax is built.
     virtual void setUpScene() {}
 

@@ -37,3 +37,29 @@ TEST_F(Book, TheWellHoldsStillUntilAMomentAfterTheFirstTouchWhichZoomsEveryLayer
     EXPECT_THAT(trace, Lacks("sound"));
     EXPECT_THAT(trace, Lacks("animation * zoom"));
 }
+
+namespace {
+
+class ForestPage : public Book, public testing::WithParamInterface<standin::DeviceClass> {};
+
+} // namespace
+
+TEST_P(ForestPage, TheFirstTouchAnywhereIsHeardAndEachElementAnswersOnce) {
+    openStory(2, GetParam());
+    const bool tablet = GetParam() == standin::DeviceClass::Tablet;
+    EXPECT_EQ(pageClass(), tablet ? "greyfallow_p2" : "greyfallow_p2_iphone");
+    const engine::Node& holder =
+        tablet ? node("container/text_holder") : *node<QORParallax2>("parallaxContainer").layerNode->children().back();
+    EXPECT_EQ(holder.children().size(), 1u);
+
+    play(tablet ? "tap 1000 1900; wait 0.2; tap 400 500; wait 2; tap 400 500; wait 0.2"
+                : "tap 320 1100; wait 0.2; tap 150 500; wait 2; tap 150 500; wait 0.2");
+    EXPECT_THAT(trace, HasTimes("sound *p2_forest.mp3 once", 1));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p2_forest 0 tap once", 1));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p2_background 0 tap once", 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, ForestPage, testing::Values(standin::DeviceClass::Tablet, standin::DeviceClass::Phone),
+                         [](const auto& test) {
+                             return test.param == standin::DeviceClass::Phone ? "Phone" : "Tablet";
+                         });

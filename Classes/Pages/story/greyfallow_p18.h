@@ -29,7 +29,7 @@ public:
         // Given the wrong way round, which the spawner does not mind.
         swarm.rateMaxSpawn(1.5s);
         swarm.rateMinSpawn(2s);
-        manager->setIPadSwipe(0.55f);
+        setSwipe({.tablet = 0.55f});
     }
 
     // The floor only ever grows louder: it stays where it was when the finger lifts.

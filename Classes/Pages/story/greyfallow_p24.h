@@ -10,7 +10,7 @@ public:
 
     void onEnter() override {
         BookPage::onEnter();
-        manager->setIPadSwipe(0.55f);
+        setSwipe({.tablet = 0.55f});
         Node* root = find("RootPanel");
         farm = root ? root->find<View_greyfallow_P24_farm>("FarmBackground") : nullptr;
         smoke = root ? root->find("smoke") : nullptr;

@@ -17,8 +17,8 @@ public:
     bool init() override {
         if (!BookPage::init())
             return false;
-        creaturesSound = audio().loadFX("fx_greyfallow_p29_variosbichos");
-        audio().playFX(creaturesSound);
+        creaturesSound = loadSound("fx_greyfallow_p29_variosbichos");
+        playSound(creaturesSound);
         registerReaders<View_greyfallow_P29_farmReader, View_greyfallow_P29_tentacleReader,
                         View_greyfallow_P29_jellyfishReader, View_greyfallow_P29_front_spineReader,
                         View_greyfallow_P32_generic_bugReader>();
@@ -27,7 +27,7 @@ public:
 
     void onEnter() override {
         BookPage::onEnter();
-        manager->setIPadSwipe(0.55f);
+        setSwipe({.tablet = 0.55f});
         Node* container = find("container");
         if (container) {
             farm = container->find<View_greyfallow_P29_farm>("farm");
@@ -49,7 +49,7 @@ public:
         swarm.update(dt);
         if ((soundTimer += dt) >= soundPeriod) {
             soundTimer = 0;
-            audio().playFX(creaturesSound);
+            playSound(creaturesSound);
         }
         placeOnBone(jellyfish, farm, &View_greyfallow_P29_farm::getJellyPos);
         placeOnBone(smoke, farm, &View_greyfallow_P29_farm::getSmokeBone);

@@ -18,7 +18,7 @@ void greyfallow_p30::onEnter() {
     if (!container)
         return;
     loadDialogWithIndex(1, container->find("dialogPH"));
-    rightEnd = -container->size().width * (manager->isIpad() ? 0.5f : 0.442f);
+    rightEnd = -container->size().width * (isTablet() ? 0.5f : 0.442f);
     leftLimit = 0;
     moveTextInto(container->find("textPH1"));
 
@@ -38,7 +38,7 @@ void greyfallow_p30::onEnter() {
     container->setCanUpdateGyroscope(false);
     setUpParallax(container,
                   {.ratios = layerRatios,
-                   .tuning = {.sensitivity = manager->isIpad() ? 0.3f : 0.5f, .deadZone = 0.15f, .useFinger = true}});
+                   .tuning = {.sensitivity = isTablet() ? 0.3f : 0.5f, .deadZone = 0.15f, .useFinger = true}});
     container->canMove = false;
 
     if (manager->isComingFromRightPage()) {

@@ -4,8 +4,7 @@ using namespace engine;
 
 void greyfallow_p32::onEnter() {
     BookPage::onEnter();
-    manager->setIPadSwipe(0.55f);
-    manager->setIPhoneSwipe(0.9f);
+    setSwipe({.tablet = 0.55f, .phone = 0.9f});
     Node* container = find("container");
     if (!container)
         return;

@@ -23,7 +23,7 @@ public:
     bool init() override {
         if (!BookPage::init())
             return false;
-        const bool tablet = manager->isIpad();
+        const bool tablet = isTablet();
         MaxRight = tablet ? 470 : 630;
         MaxLeft = tablet ? -330 : -550;
         MaxTop = tablet ? 40 : 150;

@@ -11,7 +11,7 @@ public:
 
     void onEnter() override {
         InkFliesPage::onEnter();
-        manager->setIPadSwipe(0.55f);
+        setSwipe({.tablet = 0.55f});
     }
 
     void update(float dt) override {

@@ -9,8 +9,8 @@ public:
     void onEnter() override {
         InsectsPage::onEnter();
         layers = find<QORParallax2>("parallaxContainer");
-        manager->setIPadSwipe(0.55f);
-        audio().playFX(secondSound);
+        setSwipe({.tablet = 0.55f});
+        playSound(secondSound);
         startSwarm();
         moveTextInto(layers ? layers->find("textPH") : nullptr);
         layOutLayers({.ratios = {{0, 0}, {0, 0}, {-1, 0}, {1, 0.5f}, {1.4f, 0.7f}, {0, 0}, {1.7f, 0.85f}, {0, 0}},

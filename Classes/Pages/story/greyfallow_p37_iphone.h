@@ -15,9 +15,9 @@ public:
         if (auto* wenna = find<View_greyfallow_P37_wenna>("parallaxContainer/wenna"))
             wenna->stopAnimationIphone();
         layers = find<QORParallax2>("parallaxContainer");
-        manager->setIPhoneSwipe(0.9f);
+        setSwipe({.phone = 0.9f});
         startSwarm();
-        const bool tablet = manager->isIpad();
+        const bool tablet = isTablet();
         layOutLayers({.ratios = {{0, 0}, {0, 0}, {1, 0.5f}, {1.4f, 0.7f}, {0, 0}, {1.7f, 0.85f}, {0, 0}},
                       .tuning = {.maxRight = tablet ? 100.f : 80.f,
                                  .maxLeft = tablet ? -100.f : -80.f,

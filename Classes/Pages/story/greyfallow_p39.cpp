@@ -7,13 +7,13 @@ using namespace engine;
 bool greyfallow_p39::init() {
     if (!BookPage::init())
         return false;
-    knock = audio().loadFX("fx_greyfallow_p39_golpe");
-    atticSound = audio().loadFX("fx_greyfallow_p39_attic");
-    voices = audio().loadFX("fx_greyfallow_p39_voces");
+    knock = loadSound("fx_greyfallow_p39_golpe");
+    atticSound = loadSound("fx_greyfallow_p39_attic");
+    voices = loadSound("fx_greyfallow_p39_voces");
     // Queued before the page is on stage, so they count from its entry.
-    _launchFx(knock, 15);
-    _launchFx(atticSound, 9);
-    _launchFx(voices, 5);
+    launchFx(knock, 15s);
+    launchFx(atticSound, 9s);
+    launchFx(voices, 5s);
     registerReaders<View_greyfallow_P39_atticReader, View_greyfallow_P34_bugReader>();
     return true;
 }
@@ -21,7 +21,7 @@ bool greyfallow_p39::init() {
 void greyfallow_p39::onEnter() {
     BookPage::onEnter();
     cue("Pgs", 39);
-    manager->setIPadSwipe(0.55f);
+    setSwipe({.tablet = 0.55f});
     swarm.rateMinSpawn(1s);
     swarm.rateMaxSpawn(2s);
     Node* container = find("container");
@@ -62,14 +62,11 @@ void greyfallow_p39::showHands() {
         attic->handAppear();
     if (auto* attic = container->find<View_greyfallow_P39_attic>("attic2")) {
         attic->handAppear();
-        _launchFx(knock, 15);
-        _launchFx(atticSound, 9);
+        launchFx(knock, 15s);
+        launchFx(atticSound, 9s);
     }
 }
 
-void greyfallow_p39::_launchFx(FMOD::Sound sound, float delay) {
-    run(after(Seconds(delay), [this, sound] {
-        _launchFx(sound, 8 + 6 * randomFraction());
-        audio().playFX(sound);
-    }));
+void greyfallow_p39::launchFx(const FMOD::OwnedSound& sound, Seconds first) {
+    playRepeatedly(sound, {first}, {8s, 6s});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pages/story/KnockPage.h"
+#include "Pages/KnockPage.h"
 
 /// The door of the house; when it opens, what is said inside appears in the reader's language.
 class greyfallow_p6 : public KnockPage {

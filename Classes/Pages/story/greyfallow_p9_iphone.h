@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pages/story/KnockPage.h"
+#include "Pages/KnockPage.h"
 
 /// The phone's door, with a slower, deeper approach and nothing said.
 class greyfallow_p9_iphone : public KnockPage {

@@ -14,7 +14,7 @@ public:
     bool init() override {
         if (!TiltSceneView::init())
             return false;
-        plantSound = audio().loadFX("fx_greyfallow_p29_plant_4");
+        plantSound = loadSound("fx_greyfallow_p29_plant_4");
         return true;
     }
 
@@ -22,15 +22,13 @@ private:
     void setUpScene() override { spine->setMix("repose_alienplant_small", "tap_alienplant_small", 0.3s); }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        if (ready && zoneAt(touch) == "hit_alienplant_small") {
-            audio().playFX(plantSound);
-            ready = false;
+        if (partAt(touch) == "alienplant_small" && takeReady()) {
+            playSound(plantSound);
             spine->play(1, "tap_alienplant_small");
         }
         return true;
     }
 
-    bool ready = true;
     FMOD::OwnedSound plantSound;
 };
 

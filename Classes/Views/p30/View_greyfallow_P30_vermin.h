@@ -2,14 +2,15 @@
 
 #include "Views/TapView.h"
 
+/// Taps only in its "touch" child; track 1 loops "snot" throughout.
 class View_greyfallow_P30_vermin : public TapView {
 public:
     View_greyfallow_P30_vermin()
         : TapView({.skeleton = "spine_grevel_p30_vermin",
                    .sound = "fx_greyfallow_p30_vermin",
-                   .loops = {{1, "snot"}, {0, "repose"}},
-                   .mixes = {{"repose", "tap", 0.3s}, {"tap", "repose", 0.3s}},
-                   .hitBox = HitBox::TouchChild,
+                   .idle = {{.track = 1, .animation = "snot"}, {.track = 0, .animation = "repose"}},
+                   .mixes = {{.from = "repose", .to = "tap", .duration = 0.3s, .bothWays = true}},
+                   .hitTest = HitTest::TouchChild,
                    .tapLoops = true}) {}
 };
 

@@ -3,10 +3,10 @@
 using namespace engine;
 
 void View_greyfallow_P32_alien::onEnter() {
-    alienSound = audio().loadFX("fx_greyfallow_p32_alien");
-    eatingSound = audio().loadFX("fx_greyfallow_p32_alien_eat");
+    alienSound = loadSound("fx_greyfallow_p32_alien");
+    eatingSound = loadSound("fx_greyfallow_p32_alien_eat");
     TiltSceneView::onEnter();
-    if (!QORManager::sharedQORManager()->isIpad())
+    if (!isTablet())
         run(after(4s, [this] {
             if (firstReady)
                 wake();
@@ -21,7 +21,7 @@ void View_greyfallow_P32_alien::setUpScene() {
 
 bool View_greyfallow_P32_alien::onTouchBegan(Touch& touch) {
     const bool inside = hits(spine, touch);
-    if (firstReady && (inside || !QORManager::sharedQORManager()->isIpad())) {
+    if (firstReady && (inside || !isTablet())) {
         wake();
     } else if (secondReady && inside) {
         secondReady = false;
@@ -30,7 +30,7 @@ bool View_greyfallow_P32_alien::onTouchBegan(Touch& touch) {
         if (parent())
             if (auto* caterpillar = parent()->find<View_greyfallow_P32_cater_alien>("cater_alien"))
                 caterpillar->animate();
-        audio().playFX(eatingSound);
+        playSound(eatingSound);
     }
     return true;
 }
@@ -40,5 +40,5 @@ void View_greyfallow_P32_alien::wake() {
     secondReady = true;
     spine->play(0, "tap");
     spine->queueLoop(0, "repose2");
-    audio().playFX(alienSound);
+    playSound(alienSound);
 }

@@ -19,12 +19,11 @@ private:
 
     // A touch on it is taken and changes nothing.
     bool onTouchBegan(engine::Touch& touch) override {
-        if (hits(spine, touch))
+        if (hitsSkeleton(touch))
             ready = false;
         return true;
     }
 
-    bool ready = true;
     engine::Bone house;
 };
 

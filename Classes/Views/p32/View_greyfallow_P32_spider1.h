@@ -2,13 +2,14 @@
 
 #include "Views/TapView.h"
 
-/// A spider that drops in on its thread; its page keeps it hanging from a bone of the farm.
+/// Drops in on entering, and is ready even while it falls: a tap cuts the fall short.
 class View_greyfallow_P32_spider1 : public TapView {
 public:
     View_greyfallow_P32_spider1()
         : TapView({.skeleton = "spine_grevel_p32_spider1",
-                   .loops = {{0, "start", false}},
-                   .queued = {{0, "fall", false}, {0, "repose"}}}) {}
+                   .idle = {{.track = 0, .animation = "start", .loops = false},
+                            {.track = 0, .animation = "fall", .loops = false, .queued = true},
+                            {.track = 0, .animation = "repose", .queued = true}}}) {}
 };
 
 using View_greyfallow_P32_spider1Reader = QORReader<View_greyfallow_P32_spider1>;

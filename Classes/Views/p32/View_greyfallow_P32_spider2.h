@@ -15,14 +15,10 @@ private:
     void setUpScene() override { spine->setMixBothWays("repose", "tap", 0.3s); }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        if (ready && hits(spine, touch)) {
-            ready = false;
-            spine->play(0, "tap").onEnd([this] { ready = true; });
-        }
+        if (hitsSkeleton(touch) && takeReady())
+            rearmAtEnd(spine->play(0, "tap"));
         return true;
     }
-
-    bool ready = true;
 };
 
 using View_greyfallow_P32_spider2Reader = QORReader<View_greyfallow_P32_spider2>;

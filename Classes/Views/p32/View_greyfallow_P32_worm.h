@@ -15,15 +15,12 @@ private:
     void setUpScene() override { spine->setMixBothWays("repose", "tap", 0.3s); }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        if (ready && hits(spine, touch)) {
-            ready = false;
+        if (hitsSkeleton(touch) && takeReady()) {
             spine->play(0, "tap");
             spine->queueLoop(0, "repose");
         }
         return true;
     }
-
-    bool ready = true;
 };
 
 using View_greyfallow_P32_wormReader = QORReader<View_greyfallow_P32_worm>;

@@ -2,24 +2,22 @@
 
 #include "Views/TapView.h"
 
-/// A glowing plant of the night sky; it tells its page of every tap that it answers.
+/// One of three plants; each accepted tap also tells the page.
 class View_greyfallow_P34_alienplant_front : public TapView {
 public:
     View_greyfallow_P34_alienplant_front()
         : TapView({.skeleton = "spine_grevel_p34_alienplant_{}",
-                   .loops = {{0, "repose1"}},
-                   .mixes = {{"repose1", "tap", 0.3s}, {"tap", "repose1", 1.5s}},
+                   .idle = {{.track = 0, .animation = "repose1"}},
+                   .mixes = {{.from = "repose1", .to = "tap", .duration = 0.3s},
+                             {.from = "tap", .to = "repose1", .duration = 1.5s}},
                    .rest = "repose1"}) {}
 
-    void setCallback(std::function<void()> callable) { tapped = std::move(callable); }
+    void setCallback(std::function<void()> callback) { tapped.set(std::move(callback)); }
 
 private:
-    void onTapped() override {
-        if (tapped)
-            tapped();
-    }
+    void onTapped() override { tapped(); }
 
-    std::function<void()> tapped;
+    PageCallback tapped;
 };
 
 using View_greyfallow_P34_alienplant_frontReader = QORReader<View_greyfallow_P34_alienplant_front>;

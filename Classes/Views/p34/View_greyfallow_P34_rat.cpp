@@ -7,7 +7,7 @@ using namespace engine;
 bool View_greyfallow_P34_rat::init() {
     if (!ElementView::init())
         return false;
-    tapSound = audio().loadFX("fx_greyfallow_p34_tap");
+    tapSound = loadSound("fx_greyfallow_p34_tap");
     return true;
 }
 
@@ -20,11 +20,10 @@ void View_greyfallow_P34_rat::onEnter() {
 }
 
 void View_greyfallow_P34_rat::animate() {
-    if (!ready)
+    if (!takeReady())
         return;
     device::vibrate(0.5s);
-    audio().playFX(tapSound);
-    ready = false;
+    playSound(tapSound);
     spine->play(0, "rat_move");
     spine->queue(0, "rat_end");
 }

@@ -11,7 +11,6 @@ public:
     void animate();
 
 private:
-    bool ready = true;
     FMOD::OwnedSound tapSound;
 };
 

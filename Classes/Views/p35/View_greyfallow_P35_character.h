@@ -2,22 +2,19 @@
 
 #include "Views/TapView.h"
 
-/// A villager who answers taps with two reactions in turn. The one named "wenna" only watches.
+/// A figure that answers taps with "tap" and "tap2" in turn. The one named "wenna" only rests.
 class View_greyfallow_P35_character : public TapView {
 public:
     View_greyfallow_P35_character()
         : TapView({.skeleton = "spine_grevel_p35_{}",
-                   .mixes = {{"repose", "tap", 0.7s},
-                             {"tap", "repose", 0.7s},
-                             {"repose", "tap2", 0.7s},
-                             {"tap2", "repose", 0.7s}}}) {}
+                   .mixes = {{.from = "repose", .to = "tap", .duration = 0.7s, .bothWays = true},
+                             {.from = "repose", .to = "tap2", .duration = 0.7s, .bothWays = true}}}) {}
 
 private:
-    bool accepts(engine::Touch& touch) const override { return name() != "wenna" && TapView::accepts(touch); }
+    bool isHit(const engine::Touch& touch) const override { return name() != "wenna" && TapView::isHit(touch); }
+    std::string_view nextTap() override { return std::exchange(secondTap, !secondTap) ? "tap2" : "tap"; }
 
-    std::string_view nextTap() override { return std::exchange(secondTapNext, !secondTapNext) ? "tap2" : "tap"; }
-
-    bool secondTapNext = false;
+    bool secondTap = false;
 };
 
 using View_greyfallow_P35_characterReader = QORReader<View_greyfallow_P35_character>;

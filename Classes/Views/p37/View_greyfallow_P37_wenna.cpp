@@ -5,8 +5,8 @@ using namespace engine;
 bool View_greyfallow_P37_wenna::init() {
     if (!ElementView::init())
         return false;
-    tap1Sound = audio().loadFX("fx_greyfallow_p37_wenna_tap1");
-    tap2Sound = audio().loadFX("fx_greyfallow_p37_wenna_tap2");
+    tap1Sound = loadSound("fx_greyfallow_p37_wenna_tap1");
+    tap2Sound = loadSound("fx_greyfallow_p37_wenna_tap2");
     return true;
 }
 
@@ -31,11 +31,11 @@ bool View_greyfallow_P37_wenna::onTouchBegan(Touch& touch) {
         return true;
     if (tap1Ready) {
         tap1Ready = false;
-        audio().playFX(tap1Sound);
+        playSound(tap1Sound);
         spine->play(1, "tap1").onEnd([this] { tap2Ready = true; });
     } else if (tap2Ready) {
         tap2Ready = false;
-        audio().playFX(tap2Sound);
+        playSound(tap2Sound);
         spine->play(0, "tap2").onEnd([this] { tap2Ready = true; });
         spine->queueLoop(0, "repose");
     }

@@ -5,8 +5,8 @@ using namespace engine;
 bool View_grayfallow_P38_bug_chasing::init() {
     if (!ElementView::init())
         return false;
-    firstSound = audio().loadFX("fx_greyfallow_p38_bugalien_repose");
-    secondSound = audio().loadFX("fx_greyfallow_p38_bugalien_repose2");
+    firstSound = loadSound("fx_greyfallow_p38_bugalien_repose");
+    secondSound = loadSound("fx_greyfallow_p38_bugalien_repose2");
     return true;
 }
 
@@ -18,17 +18,17 @@ void View_grayfallow_P38_bug_chasing::onEnter() {
 }
 
 bool View_grayfallow_P38_bug_chasing::onTouchBegan(Touch& touch) {
-    if (ready && hits(spine, touch))
+    if (hitsSkeleton(touch))
         ready = false;
     return true;
 }
 
 void View_grayfallow_P38_bug_chasing::animateFirstTime() {
     spine->play(0, "repose");
-    audio().playFX(firstSound);
+    playSound(firstSound);
 }
 
 void View_grayfallow_P38_bug_chasing::animateSecondTime() {
     spine->play(0, "repose2");
-    audio().playFX(secondSound);
+    playSound(secondSound);
 }

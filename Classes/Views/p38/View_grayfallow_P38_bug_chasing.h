@@ -16,7 +16,6 @@ private:
     // A touch on it is taken and shows nothing.
     bool onTouchBegan(engine::Touch& touch) override;
 
-    bool ready = true;
     FMOD::OwnedSound firstSound;
     FMOD::OwnedSound secondSound;
 };

@@ -5,7 +5,7 @@ using namespace engine;
 bool View_grayfallow_P38_cater_demog::init() {
     if (!ElementView::init())
         return false;
-    openingSound = audio().loadFX("fx_greyfallow_p38_demogorgon");
+    openingSound = loadSound("fx_greyfallow_p38_demogorgon");
     return true;
 }
 
@@ -19,8 +19,7 @@ void View_grayfallow_P38_cater_demog::onEnter() {
 }
 
 bool View_grayfallow_P38_cater_demog::onTouchBegan(Touch& touch) {
-    if (ready && !sketchbook && hits(spine, touch)) {
-        ready = false;
+    if (!sketchbook && hitsSkeleton(touch) && takeReady()) {
         open(5);
     }
     return true;
@@ -32,7 +31,7 @@ void View_grayfallow_P38_cater_demog::sketchbookAnimate() {
 
 // The opening runs at its own speed, its rest at the usual one.
 void View_grayfallow_P38_cater_demog::open(float timeScale) {
-    audio().playFX(openingSound);
+    playSound(openingSound);
     spine->setTimeScale(timeScale);
     spine->play(0, "open").onEnd([this] { spine->setTimeScale(1); });
     spine->queueLoop(0, "repose2");

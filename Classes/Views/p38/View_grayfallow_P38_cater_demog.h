@@ -15,7 +15,6 @@ private:
     bool onTouchBegan(engine::Touch& touch) override;
     void open(float timeScale);
 
-    bool ready = true;
     bool sketchbook = false;
     FMOD::OwnedSound openingSound;
 };

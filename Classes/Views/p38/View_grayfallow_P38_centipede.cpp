@@ -5,8 +5,8 @@ using namespace engine;
 bool View_grayfallow_P38_centipede::init() {
     if (!ElementView::init())
         return false;
-    touchSound = audio().loadFX("fx_greyfallow_p38_centipede");
-    actSound = audio().loadFX("fx_greyfallow_p34_tap");
+    touchSound = loadSound("fx_greyfallow_p38_centipede");
+    actSound = loadSound("fx_greyfallow_p34_tap");
     return true;
 }
 
@@ -21,16 +21,14 @@ void View_grayfallow_P38_centipede::onEnter() {
 }
 
 bool View_grayfallow_P38_centipede::onTouchBegan(Touch& touch) {
-    const Node* box = find("boundingBox");
-    if (!cover && box && ready && hits(box, touch)) {
-        ready = false;
-        audio().playFX(touchSound);
-        spine->play(2, "tap").onEnd([this] { ready = true; });
+    if (!cover && hits(find("boundingBox"), touch) && takeReady()) {
+        playSound(touchSound);
+        rearmAtEnd(spine->play(2, "tap"));
     }
     return true;
 }
 
 void View_grayfallow_P38_centipede::animate() {
     spine->play(2, "tap");
-    audio().playFX(actSound);
+    playSound(actSound);
 }

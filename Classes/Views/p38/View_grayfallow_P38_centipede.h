@@ -14,7 +14,6 @@ public:
 private:
     bool onTouchBegan(engine::Touch& touch) override;
 
-    bool ready = true;
     FMOD::OwnedSound touchSound;
     FMOD::OwnedSound actSound;
     bool cover = false;

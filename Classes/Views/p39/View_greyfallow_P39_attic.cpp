@@ -7,7 +7,7 @@ using namespace engine;
 bool View_greyfallow_P39_attic::init() {
     if (!BoneParallaxView::init())
         return false;
-    tapSound = audio().loadFX("fx_greyfallow_p39_tap");
+    tapSound = loadSound("fx_greyfallow_p39_tap");
     return true;
 }
 
@@ -23,7 +23,7 @@ void View_greyfallow_P39_attic::handAppear() {
     spine->play(1, "tap");
     run(after(4.5s, [this] {
         if (name() == "attic")
-            audio().playFX(tapSound);
+            playSound(tapSound);
     }));
     run(after(4.9s, [] { device::vibrate(0.5s); }));
     addBoneParallax({.right = 700, .left = -700, .top = 800, .bottom = -800}, SkeletonPlace::Beside);

@@ -19,15 +19,15 @@ public:
         if (!TiltSceneView::init())
             return false;
         for (Door* door : {&left, &right})
-            door->sound = audio().loadFX(door->soundName);
+            door->sound = loadSound(door->soundName);
         // Kept, though no page plays them yet.
-        voices = {audio().loadFX("fx_greyfallow_p44_woman"), audio().loadFX("fx_greyfallow_p44_boy")};
+        voices = {loadSound("fx_greyfallow_p44_woman"), loadSound("fx_greyfallow_p44_boy")};
         return true;
     }
 
 private:
     struct Door {
-        std::string_view zone;
+        std::string_view part;
         int track;
         std::string_view animation;
         std::string_view soundName;
@@ -36,10 +36,10 @@ private:
     };
 
     bool onTouchBegan(engine::Touch& touch) override {
-        const std::string zone = zoneAt(touch);
+        const std::string part = partAt(touch);
         for (Door* door : {&right, &left})
-            if (zone == door->zone && door->ready) {
-                audio().playFX(door->sound);
+            if (part == door->part && door->ready) {
+                playSound(door->sound);
                 door->ready = false;
                 spine->play(door->track, door->animation);
                 run(engine::after(2.5s, [door] { door->ready = true; }));
@@ -48,8 +48,8 @@ private:
         return true;
     }
 
-    Door left{"hit_door1", 1, "doorleft", "fx_greyfallow_p44_doorleft"};
-    Door right{"hit_door2", 2, "doorright", "fx_greyfallow_p44_doorright"};
+    Door left{"door1", 1, "doorleft", "fx_greyfallow_p44_doorleft"};
+    Door right{"door2", 2, "doorright", "fx_greyfallow_p44_doorright"};
     std::array<FMOD::OwnedSound, 2> voices;
 };
 

@@ -8,7 +8,7 @@ public:
     bool init() override {
         if (!BoneParallaxView::init())
             return false;
-        doorSound = audio().loadFX("fx_greyfallow_p59_door");
+        doorSound = loadSound("fx_greyfallow_p59_door");
         return true;
     }
 
@@ -30,9 +30,8 @@ public:
 
 private:
     bool onTouchBegan(engine::Touch&) override {
-        if (ready) {
-            audio().playFX(doorSound);
-            ready = false;
+        if (takeReady()) {
+            playSound(doorSound);
             spine->play(1, "tap").onEnd([this] {
                 if (parallax)
                     parallax->enabled = true;
@@ -41,7 +40,6 @@ private:
         return true;
     }
 
-    bool ready = true;
     FMOD::OwnedSound doorSound;
     QORParallaxSpine* parallax = nullptr;
 };

@@ -20,7 +20,7 @@ void View_greyfallow_P34_bug::onEnter() {
 
 // A touch on the insect shows nothing.
 bool View_greyfallow_P34_bug::onTouchBegan(Touch& touch) {
-    if (hits(spine, touch))
+    if (hitsSkeleton(touch))
         ready = false;
     return true;
 }

@@ -18,7 +18,6 @@ private:
     void dive(const engine::Rect& zone, Side side);
     void land();
 
-    bool ready = true;
     engine::Rect lastZone;
 };
 
