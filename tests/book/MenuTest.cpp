@@ -88,6 +88,11 @@ protected:
         EXPECT_GT(difference(resumed, picture()), 0);
         EXPECT_THAT(trace, Lacks("page"));
         EXPECT_THAT(trace, Lacks("transition"));
+
+        // The closed panel's arrows have no strip to work on.
+        const int chapter = manager().bookModel->getCurrentChapter();
+        play("press chapterRightButton; press chapterLeftButton; wait 0.5");
+        EXPECT_EQ(manager().bookModel->getCurrentChapter(), chapter);
     }
 
     static int activeNodes() {
@@ -228,6 +233,24 @@ TEST_F(BookMenu, AnotherLanguageReloadsThePageWhenTheMenuCloses) {
     closeMenu();
     play("wait 2");
     EXPECT_THAT(trace, Lacks("transition"));
+}
+
+TEST_F(BookMenu, WithAnotherPageAndAnotherLanguageTheReloadedPageIsTheOneShown) {
+    openStory(33);
+    openMenu();
+    play("press nextLanguageButton; wait 0.2");
+    for (const int page : {34, 35, 36}) {
+        tap(thumbnail(page));
+        play("wait 2.1");
+    }
+    play("mark");
+    tap(thumbnail(36));
+    play("wait 1.5");
+    EXPECT_THAT(trace, HasTimes("page", 1));
+    EXPECT_THAT(trace, Has("page greyfallow_p36 2 36"));
+    EXPECT_THAT(trace, Has("transition fade 2"));
+    EXPECT_THAT(trace, Lacks("transition turn-forward"));
+    EXPECT_EQ(manager().bookModel->getLanguage(), "es");
 }
 
 TEST_F(BookMenu, TheMusicDucksWhileOpenAndItsSwitchTogglesIt) {
