@@ -42,7 +42,10 @@ protected:
     static void cue(std::string_view parameter, float value) { audio().setParameter(parameter, value); }
 
     /// Keep the result in a member: it is released with it, and assigning a new one releases the old.
-    [[nodiscard]] static FMOD::OwnedSound loadSound(std::string_view name) { return audio().loadFX(name); }
+    /// An `extension` such as ".ogg" chooses another file of the same name.
+    [[nodiscard]] static FMOD::OwnedSound loadSound(std::string_view name, std::string_view extension = {}) {
+        return audio().loadFX(name, false, extension);
+    }
     /// A new channel each time, so a sound may overlap itself; the next page's set-up stops it. Unloaded is silent.
     static void playSound(const FMOD::OwnedSound& sound) { audio().playFX(sound, FXKind::General); }
 

@@ -3,18 +3,43 @@
 #include "Core/QOREndOfVolume.h"
 #include "Core/QORNotFoundPage.h"
 #include "Core/QORiPhoneNotFound.h"
+#include "Online/QORParentalControl.h"
+#include "Online/QORRemoteAdPage.h"
+#include "Online/QORSpam.h"
+#include "Online/QORSpinner.h"
+#include "Pages/story/greyfallow_p10.h"
+#include "Pages/story/greyfallow_p11.h"
+#include "Pages/story/greyfallow_p12.h"
+#include "Pages/story/greyfallow_p13.h"
+#include "Pages/story/greyfallow_p14.h"
 #include "Pages/story/greyfallow_p15.h"
+#include "Pages/story/greyfallow_p16.h"
 #include "Pages/story/greyfallow_p17.h"
+#include "Pages/story/greyfallow_p18.h"
 #include "Pages/story/greyfallow_p19.h"
+#include "Pages/story/greyfallow_p2.h"
+#include "Pages/story/greyfallow_p20.h"
 #include "Pages/story/greyfallow_p21.h"
+#include "Pages/story/greyfallow_p22.h"
 #include "Pages/story/greyfallow_p23.h"
+#include "Pages/story/greyfallow_p24.h"
 #include "Pages/story/greyfallow_p25.h"
 #include "Pages/story/greyfallow_p26.h"
 #include "Pages/story/greyfallow_p28.h"
+#include "Pages/story/greyfallow_p29.h"
+#include "Pages/story/greyfallow_p2_iphone.h"
 #include "Pages/story/greyfallow_p3.h"
+#include "Pages/story/greyfallow_p30.h"
 #include "Pages/story/greyfallow_p31.h"
+#include "Pages/story/greyfallow_p32.h"
 #include "Pages/story/greyfallow_p33.h"
+#include "Pages/story/greyfallow_p35.h"
 #include "Pages/story/greyfallow_p36.h"
+#include "Pages/story/greyfallow_p37.h"
+#include "Pages/story/greyfallow_p37_iphone.h"
+#include "Pages/story/greyfallow_p38.h"
+#include "Pages/story/greyfallow_p39.h"
+#include "Pages/story/greyfallow_p4.h"
 #include "Pages/story/greyfallow_p41.h"
 #include "Pages/story/greyfallow_p43.h"
 #include "Pages/story/greyfallow_p46.h"
@@ -24,25 +49,96 @@
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
+#include "Pages/story/greyfallow_p6.h"
+#include "Pages/story/greyfallow_p62.h"
+#include "Pages/story/greyfallow_p63.h"
 #include "Pages/story/greyfallow_p64.h"
 #include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
 #include "Pages/story/greyfallow_p68.h"
+#include "Pages/story/greyfallow_p69.h"
+#include "Pages/story/greyfallow_p7.h"
+#include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
+#include "Pages/story/greyfallow_p9.h"
+#include "Pages/story/greyfallow_p9_iphone.h"
 #include "Physics/QORDragPage.h"
 #include "Widgets/QORSketchbook.h"
 
 void ScenesDeclarations::loadInstances() {
-    registerReaders<QORNotFoundPageReader, QOREndOfVolumeReader, QORiPhoneNotFoundReader, QORDragPageReader,
-                    QORSketchbookReader>();
-
-    registerReaders<greyfallow_p3Reader, greyfallow_p5Reader, greyfallow_p15Reader, greyfallow_p17Reader,
-                    greyfallow_p19Reader, greyfallow_p21Reader, greyfallow_p23Reader, greyfallow_p25Reader,
-                    greyfallow_p26Reader, greyfallow_p28Reader, greyfallow_p31Reader, greyfallow_p33Reader,
-                    greyfallow_p36Reader, greyfallow_p41Reader, greyfallow_p43Reader, greyfallow_p46Reader,
-                    greyfallow_p47Reader, greyfallow_p48Reader, greyfallow_p51Reader, greyfallow_p52Reader,
-                    greyfallow_p54Reader, greyfallow_p64Reader, greyfallow_p65Reader, greyfallow_p66Reader,
-                    greyfallow_p68Reader, greyfallow_p85Reader, greyfallow_p86Reader, greyfallow_p87Reader>();
+    // One row a reader, in the book's order.
+    // clang-format off
+    registerReaders<
+        QORNotFoundPageReader,
+        QOREndOfVolumeReader,
+        QORiPhoneNotFoundReader,
+        QORSpamReader,
+        QORDragPageReader,
+        QORSketchbookReader,
+        QORParentalControlReader,
+        QORRemoteAdPageReader,
+        QORSpinnerReader,
+        greyfallow_p2Reader,
+        greyfallow_p2_iphoneReader,
+        greyfallow_p3Reader,
+        greyfallow_p4Reader,
+        greyfallow_p5Reader,
+        greyfallow_p6Reader,
+        greyfallow_p7Reader,
+        greyfallow_p8Reader,
+        greyfallow_p9Reader,
+        greyfallow_p9_iphoneReader,
+        greyfallow_p10Reader,
+        greyfallow_p11Reader,
+        greyfallow_p12Reader,
+        greyfallow_p13Reader,
+        greyfallow_p14Reader,
+        greyfallow_p15Reader,
+        greyfallow_p16Reader,
+        greyfallow_p17Reader,
+        greyfallow_p18Reader,
+        greyfallow_p19Reader,
+        greyfallow_p20Reader,
+        greyfallow_p21Reader,
+        greyfallow_p22Reader,
+        greyfallow_p23Reader,
+        greyfallow_p24Reader,
+        greyfallow_p25Reader,
+        greyfallow_p26Reader,
+        greyfallow_p28Reader,
+        greyfallow_p29Reader,
+        greyfallow_p30Reader,
+        greyfallow_p31Reader,
+        greyfallow_p32Reader,
+        greyfallow_p33Reader,
+        greyfallow_p35Reader,
+        greyfallow_p36Reader,
+        greyfallow_p37Reader,
+        greyfallow_p37_iphoneReader,
+        greyfallow_p38Reader,
+        greyfallow_p39Reader,
+        greyfallow_p41Reader,
+        greyfallow_p43Reader,
+        greyfallow_p46Reader,
+        greyfallow_p47Reader,
+        greyfallow_p48Reader,
+        greyfallow_p51Reader,
+        greyfallow_p52Reader,
+        greyfallow_p54Reader,
+        greyfallow_p62Reader,
+        greyfallow_p63Reader,
+        greyfallow_p64Reader,
+        greyfallow_p65Reader,
+        greyfallow_p66Reader,
+        greyfallow_p68Reader,
+        greyfallow_p69Reader,
+        greyfallow_p84Reader,
+        greyfallow_p85Reader,
+        greyfallow_p86Reader,
+        greyfallow_p87Reader
+    >();
+    // clang-format on
 }

@@ -62,10 +62,15 @@ protected:
     bool hasMarker(std::string_view name) const { return find(name) != nullptr; }
 
     /// Steps the particle systems at these paths `steps` times, so that they show their steady flow from the start.
+    /// They take their steps in turn, one each, as they would side by side.
     void prewarm(std::initializer_list<std::string_view> systems, int steps,
                  engine::Seconds step = engine::Seconds{0.1f}) {
+        std::vector<engine::ParticleSystem*> found;
         for (std::string_view path : systems)
-            require<engine::ParticleSystem>(path)->prewarm(steps, step);
+            found.push_back(require<engine::ParticleSystem>(path));
+        for (int i = 0; i < steps; ++i)
+            for (engine::ParticleSystem* system : found)
+                system->prewarm(1, step);
     }
 
     /// Puts dialog `index` into the placeholder at `path`; a hidden one waits at opacity 0 for revealDialog.
@@ -83,8 +88,9 @@ protected:
     }
 
     /// Moves the page text into a node of the page's own, at the same position values, so that it moves with it.
+    /// Without a holder the text stays where it is.
     void moveTextInto(engine::Node* holder) {
-        if (const engine::Ref<engine::Sprite> text = textImage) {
+        if (const engine::Ref<engine::Sprite> text = textImage; text && holder) {
             text->removeFromParent(engine::Node::Cleanup::No);
             holder->addChild(text);
         }

@@ -37,7 +37,7 @@ Step removeSelf();
 Step sequence(std::vector<Step> members);
 /// Side by side, for as long as the longest lasts.
 Step together(std::vector<Step> members);
-Step repeat(Step step, int times);
+Step repeat(const Step& step, int times);
 Ref<Action> repeatForever(Step step);
 
 template <std::convertible_to<Step>... Members>

@@ -151,7 +151,7 @@ Step together(std::vector<Step> members) {
     return makeRef<Group>(std::move(members));
 }
 
-Step repeat(Step step, int times) {
+Step repeat(const Step& step, int times) {
     return sequence(std::vector<Step>(static_cast<std::size_t>(std::max(times, 0)), step));
 }
 

@@ -58,7 +58,7 @@ Stream::Stream(File file, int channels, double step, bool loops)
       piece(pieceFrames * maxChannels, bufferMemory.load()) {}
 
 bool Stream::mixInto(std::span<float> stereo, StereoGain from, StereoGain to) {
-    const auto frames = static_cast<float>(stereo.size() / 2);
+    const float frames = static_cast<float>(stereo.size()) / 2;
     const StereoGain slope{(to.left - from.left) / frames, (to.right - from.right) / frames};
     const std::size_t width = channels;
     const float* const samples = piece.data();

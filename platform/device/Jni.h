@@ -2,10 +2,11 @@
 
 #include <string>
 
-// The types behind JNIEnv, jobject and jstring, so that native methods can be defined without the JDK's headers.
+// The types behind JNIEnv, jobject and jstring, so that native methods can be defined without the JDK's headers. The
+// names are the JDK's.
 struct JNIEnv_;
-class _jobject;
-class _jstring;
+class _jobject; // NOLINT(bugprone-reserved-identifier)
+class _jstring; // NOLINT(bugprone-reserved-identifier)
 
 namespace engine::jni {
 

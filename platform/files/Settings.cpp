@@ -23,7 +23,7 @@ Settings::Settings(std::string path) : path(std::move(path)) {
     load();
 }
 
-Value Settings::value(std::string_view key, Value fallback) const {
+Value Settings::value(std::string_view key, const Value& fallback) const {
     const std::lock_guard lock(mutex);
     const auto entry = values.find(key);
     return entry != values.end() ? entry->second : fallback;

@@ -14,7 +14,7 @@ public:
     explicit Settings(std::string path);
 
     /// settings().value("currentPage").asInt(), settings().value("music", true).asBool()
-    Value value(std::string_view key, Value fallback = {}) const;
+    Value value(std::string_view key, const Value& fallback = {}) const;
     bool contains(std::string_view key) const;
 
     void set(std::string_view key, Value value);

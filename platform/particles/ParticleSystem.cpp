@@ -8,7 +8,7 @@ namespace {
 
 Rgba colorOf(const Particle& particle, Rgba nodeTint) {
     const float alpha = particle.currentTint(3);
-    const auto scaled = [alpha](float value) { return static_cast<std::uint8_t>(value * alpha + 0.5f); };
+    const auto scaled = [alpha](float value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
     return {scaled(particle.currentTint(0) * nodeTint.r), scaled(particle.currentTint(1) * nodeTint.g),
             scaled(particle.currentTint(2) * nodeTint.b), scaled(nodeTint.a)};
 }

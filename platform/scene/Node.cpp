@@ -127,7 +127,7 @@ void Node::setGlobalZ(float z) {
         tree.parent->tree.orderChanged = true;
 }
 
-void Node::addComponent(Ref<Component> component) {
+void Node::addComponent(const Ref<Component>& component) {
     component->node = this;
     components.push_back(component);
     scheduleUpdate();

@@ -136,7 +136,7 @@ public:
     // Components
 
     /// Attaching a component also schedules the node's per-frame work.
-    void addComponent(Ref<Component> component);
+    void addComponent(const Ref<Component>& component);
     void removeComponent(Component* component);
 
     template <class T>

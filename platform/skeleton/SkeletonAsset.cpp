@@ -25,7 +25,7 @@ std::shared_ptr<const SkeletonAsset> readAsset(std::string_view jsonPath, std::s
     }
 
     auto data = SkeletonData::parse(*json, *atlas, jsonPath);
-    return data ? std::make_shared<SkeletonAsset>(std::move(*data), std::move(pages)) : nullptr;
+    return data ? std::make_shared<SkeletonAsset>(SkeletonAsset{std::move(*data), std::move(pages)}) : nullptr;
 }
 
 } // namespace

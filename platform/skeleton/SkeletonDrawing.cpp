@@ -34,7 +34,7 @@ Rgba vertexColor(Rgba tint, const float* slot, const std::array<float, 4>& image
     // A curve may overshoot.
     const auto factor = [&](std::size_t channel) { return std::clamp(slot[channel], 0.f, 1.f) * image[channel]; };
     const auto scaled = [alpha = factor(3)](std::uint8_t channel, float by) {
-        return static_cast<std::uint8_t>(channel * by * alpha + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(channel * by * alpha));
     };
     return {scaled(tint.r, factor(0)), scaled(tint.g, factor(1)), scaled(tint.b, factor(2)), scaled(tint.a, 1)};
 }

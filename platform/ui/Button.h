@@ -26,6 +26,7 @@ public:
     void setTitle(std::string_view title);
     /// Without a font size, titles are half as high as the button.
     void setTitleStyle(std::optional<float> fontSize, Color color);
+    Color titleColor() const { return look.titleColor; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -23,14 +23,16 @@ TEST_P(PlainPage, LeavesByItsOwnTransition) {
     EXPECT_THAT(trace, Has(GetParam().transition));
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, PlainPage,
-                         testing::Values(Turn{15, Tablet, "transition turn-forward 1"},
-                                         Turn{15, Phone, "transition fade 5"}, Turn{51, Tablet, "transition fade 4"},
-                                         Turn{64, Phone, "transition fade 5"}),
-                         [](const auto& test) {
-                             return fmt::format("Page{}On{}", test.param.page,
-                                                test.param.device == Phone ? "Phone" : "Tablet");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Story, PlainPage,
+    testing::Values(Turn{15, Tablet, "transition turn-forward 1"}, Turn{15, Phone, "transition fade 5"},
+                    Turn{51, Tablet, "transition fade 4"}, Turn{64, Phone, "transition fade 5"},
+                    Turn{22, Tablet, "transition fade 4"}, Turn{22, Phone, "transition turn-forward 0.8"},
+                    Turn{62, Phone, "transition fade 3"}, Turn{63, Tablet, "transition fade 3"},
+                    Turn{63, Phone, "transition turn-forward 0.8"}, Turn{69, Tablet, "transition turn-forward 1"}),
+    [](const auto& test) {
+        return fmt::format("Page{}On{}", test.param.page, test.param.device == Phone ? "Phone" : "Tablet");
+    });
 
 TEST_P(ChapterTitle, CuesTheMusicThenFadesOnByItself) {
     openStory(47, GetParam());

@@ -1,6 +1,7 @@
 #include "Gestures/prefab_gestures.h"
 
 #include "Core/QORManager.h"
+#include "base/Log.h"
 #include "scene/Screen.h"
 
 #include <cmath>
@@ -48,6 +49,8 @@ void prefab_gestures::findPair() {
     firstImage = parent()->find(firstName);
     secondImage = parent()->find(secondName);
     isPair = firstImage && secondImage;
+    if (!isPair && (name() == firstName || name() == secondName) && !std::exchange(toldOfLoneImage, true))
+        log("\"{}\" has no sibling to pair with, so it drags alone", name());
 }
 
 bool prefab_gestures::TouchBegan(Touch& touch) {

@@ -47,6 +47,7 @@ private:
     bool isPair = false;
     bool endFlag = false;
     bool touchEnabled = true;
+    bool toldOfLoneImage = false;
     engine::Node* firstImage = nullptr;
     engine::Node* secondImage = nullptr;
     float rotationOffset = 0;

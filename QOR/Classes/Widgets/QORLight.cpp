@@ -24,20 +24,24 @@ bool QORLight::initWithNormalMap(Node* node, std::string_view normalMapFile) {
 }
 
 void QORLight::setSheetUniforms(Node* node) {
+    if (auto* drawable = dynamic_cast<Drawable*>(node); drawable && drawable->program())
+        setSheetUniforms(*drawable->program(), node);
+}
+
+void QORLight::setSheetUniforms(Program& program, const Node* node) {
     // Anything but a sprite counts as one picture that fills its sheet.
     SpriteFrame frame{.rect = {{}, {1, 1}}, .untrimmedSize = {1, 1}};
-    if (const auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->texture())
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->texture())
         frame = sprite->frame();
     const Size sheet = frame.texture ? frame.texture->size() : frame.untrimmedSize;
 
     const Vec2 perTexel{1 / sheet.width, 1 / sheet.height};
     const Vec2 margins = frame.untrimmedSize.toVec2() - frame.rect.size.toVec2();
     const Vec2 trim = frame.offset + margins / 2;
-    QORShaders::setUniform(node, "u_spritePosInSheet", frame.rect.origin * perTexel);
-    QORShaders::setUniform(node, "u_spriteSizeRelToSheet", frame.untrimmedSize.toVec2() * perTexel);
-    QORShaders::setUniform(node, "u_spriteRotated", frame.rotated ? 1 : 0);
-    QORShaders::setUniform(node, "u_spriteOffset",
-                           frame.rotated ? Vec2{trim.y, trim.x} : Vec2{trim.x, margins.y - trim.y});
+    program.set("u_spritePosInSheet", frame.rect.origin * perTexel);
+    program.set("u_spriteSizeRelToSheet", frame.untrimmedSize.toVec2() * perTexel);
+    program.set("u_spriteRotated", frame.rotated ? 1 : 0);
+    program.set("u_spriteOffset", frame.rotated ? Vec2{trim.y, trim.x} : Vec2{trim.x, margins.y - trim.y});
 }
 
 void QORLight::setLightPos(Node* node, Vec2 position, float depth) {
@@ -57,9 +61,9 @@ void QORLight::setBrightness(Node* node, float brightness) {
 }
 
 void QORLight::setLightCutoffRadius(Node* node, float radius) {
-    QORShaders::setUniform(node, "u_cutoffRadius", std::max(radius, 1.f));
+    QORShaders::setUniform(node, "u_cutoffRadius", clampCutoffRadius(radius));
 }
 
 void QORLight::setLightHalfRadius(Node* node, float fraction) {
-    QORShaders::setUniform(node, "u_halfRadius", std::clamp(fraction, 0.01f, 0.99f));
+    QORShaders::setUniform(node, "u_halfRadius", clampHalfRadius(fraction));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "render/Program.h"
 #include "scene/Node.h"
+
+#include <algorithm>
 
 /// A normal-mapped point light on one sprite or skeleton. All its state lives in that node's program.
 class QORLight {
@@ -22,4 +25,8 @@ public:
 
     /// Tells the node's program where its picture lies in its sheet.
     static void setSheetUniforms(engine::Node* node);
+    static void setSheetUniforms(engine::Program& program, const engine::Node* node);
+
+    static float clampCutoffRadius(float radius) { return std::max(radius, 1.f); }
+    static float clampHalfRadius(float fraction) { return std::max(std::min(fraction, 0.99f), 0.01f); }
 };

@@ -71,6 +71,7 @@ void QORReveal::restoreCover() {
 void QORReveal::makeEraser(Sprite& sprite) {
     sprite.setBlend(blending::erase);
     sprite.setZ(EraserDepth);
+    sprite.setVisible(false);
 }
 
 float QORReveal::brushScale() const {

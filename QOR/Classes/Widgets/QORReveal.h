@@ -25,11 +25,17 @@ protected:
     bool isPrepared() const { return canvas != nullptr; }
     void restoreCover();
 
-    /// Makes a child erase what it is drawn over, and hides it behind the background.
+    /// Makes a child erase what it is drawn over. It is shown only to the cover: on screen, where it hangs over the
+    /// background's edge, it would darken what lies beneath.
     static void makeEraser(engine::Sprite& sprite);
     void erase(const auto& erasers) {
-        if (canvas)
-            canvas->captureAll(erasers);
+        if (!canvas)
+            return;
+        for (engine::Node* eraser : erasers)
+            eraser->setVisible(true);
+        canvas->captureAll(erasers);
+        for (engine::Node* eraser : erasers)
+            eraser->setVisible(false);
     }
 
     /// The widget's own extension data; 1 when that is no number, or 0.

@@ -26,8 +26,10 @@ protected:
 } // namespace
 
 TEST_F(Prefab, OneFingerDragsItWithinTheScreenOnly) {
+    prefab->setName("imagen1");
     play("down 768 1000; move 868 1100");
     EXPECT_EQ(prefab->position(), (Vec2{868, 1100}));
+    EXPECT_THAT(trace, HasTimes("log \"imagen1\" has no sibling to pair with, so it drags alone", 1));
 
     // Past the right edge it only rises; past the corner it stays.
     prefab->setPosition({1500, 1000});

@@ -47,6 +47,18 @@ TEST_F(RevealTest, AScratchUncoversWhereTheFingerWent) {
     EXPECT_FALSE(isUncovered({250, 140}));
 }
 
+TEST_F(RevealTest, TheEraserDoesNotShowBeyondTheBackground) {
+    writePng("paper.png", 600, 600, Rgba{255, 255, 255, 255});
+    Sprite* paper = Sprite::fromFile("paper.png");
+    paper->setPosition({300, 300});
+    scene->addChild(paper);
+    scene->addChild(build<QORScratch>("first_layer", "second_layer"));
+    down({200, 104});
+    step(2);
+    EXPECT_THAT(pixel({200, 96}), IsColor(255, 255, 255));
+    up();
+}
+
 TEST_F(RevealTest, ABlobSpreadsFromTheFingerAndIdleBrushesEraseNothing) {
     auto* blob = build<QORBlob>("blobImage", "blobBackground");
     Node* setting = create<Node>();

@@ -27,13 +27,17 @@ protected:
                                    "holed\n  xy: 40, 0\n  size: 20, 20\n");
     }
 
-    /// One slot on the root for each attachment, given as "slot": {"image": {...}}.
+    /// One slot on the root for each attachment, given as "slot": {"image": {...}}. Each call has a file of its own.
     Skeleton* figure(std::string_view slots, std::string_view attachments, std::string_view animations = "{}") {
-        writeAsset("figure.json", fmt::format(R"({{"bones": [{{"name": "root"}}], "slots": [{}],
-                                                   "skins": {{"default": {{ {} }} }}, "animations": {}}})",
-                                              slots, attachments, animations));
-        return Skeleton::load("figure.json", "figure.atlas");
+        const std::string file = fmt::format("figure{}.json", ++figures);
+        writeAsset(file, fmt::format(R"({{"bones": [{{"name": "root"}}], "slots": [{}],
+                                        "skins": {{"default": {{ {} }} }}, "animations": {}}})",
+                                     slots, attachments, animations));
+        return Skeleton::load(file, "figure.atlas");
     }
+
+private:
+    int figures = 0;
 };
 
 } // namespace
@@ -112,4 +116,22 @@ TEST_F(SkeletonDrawing, DebugDrawingShowsBonesJointsAndOutlinesAboveTheImages) {
     // The joint, the bone's middle, the image's left edge, and an inner point that nothing covers.
     EXPECT_THAT((std::array{picture.at(30, 50), picture.at(50, 50), picture.at(20, 60), picture.at(25, 65)}),
                 ElementsAre(Rgba{40, 220, 70}, Rgba{255, 40, 40}, Rgba{40, 120, 255}, before.at(25, 65)));
+}
+
+TEST_F(SkeletonDrawing, ASlotTintsItsImageAndBlendsAsItSays) {
+    const std::pair<const char*, Rgba> cases[] = {{"normal", {255, 128, 0}},
+                                                  {"additive", {255, 255, 255}},
+                                                  {"multiply", {0, 64, 0}},
+                                                  {"screen", {255, 191, 255}}};
+    scene->addChild(solid({0, 128, 255}));
+    for (const auto& [blend, seen] : cases) {
+        Skeleton* skeleton = figure(
+            fmt::format(R"({{"name": "a", "bone": "root", "color": "ff8000ff", "blend": "{}", "attachment": "holed"}})",
+                        blend),
+            R"("a": {"holed": {"x": 10, "y": 10, "width": 20, "height": 20}})");
+        ASSERT_TRUE(skeleton);
+        scene->addChild(skeleton);
+        EXPECT_THAT(shot().at(10, 15), isAbout(seen)) << blend;
+        skeleton->removeFromParent();
+    }
 }

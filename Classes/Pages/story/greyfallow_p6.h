@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Pages/KnockPage.h"
+
+/// The door of the house; when it opens, what is said inside appears in the reader's language.
+class greyfallow_p6 : public KnockPage {
+public:
+    greyfallow_p6() : KnockPage({.by = {0, 200}, .time = 3s}) {}
+
+    void onEnter() override {
+        KnockPage::onEnter();
+        dialog = placeDialog("dialog_" + language(), 1, true);
+    }
+
+private:
+    void onDoorOpened() override { revealDialog(dialog, 0s, 2s); }
+
+    Node* dialog = nullptr;
+};
+
+using greyfallow_p6Reader = QORReader<greyfallow_p6>;

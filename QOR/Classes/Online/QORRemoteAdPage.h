@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/QORPage.h"
+#include "Core/QORReader.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// Shows the downloaded ad of the slot that the scene names in its extension data, over the placeholder
+/// "background". A tap opens the ad's link for its quarter of the screen; a swipe turns the page and opens nothing.
+class QORRemoteAdPage : public QORPage {
+public:
+    bool init() override;
+    void onEnter() override;
+
+protected:
+    virtual bool onTouchBegan(engine::Touch& touch);
+    virtual void onTouchMoved(engine::Touch&) {}
+    virtual void onTouchEnded(engine::Touch& touch);
+
+private:
+    /// 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left; the middle lines count as left and bottom.
+    static int quadrantOf(engine::Vec2 location);
+    void lift();
+
+    std::string slot;
+    engine::Sprite* adImage = nullptr;
+    bool tapArmed = true;
+    bool firstTouch = true;
+    int touchesDown = 0;
+    int quadrant = 0;
+};
+
+using QORRemoteAdPageReader = QORReader<QORRemoteAdPage>;

@@ -1,0 +1,75 @@
+#include "Pages/story/greyfallow_p32.h"
+#include "support/Book.h"
+
+namespace {
+
+struct Follower {
+    int page;
+    const char* path;
+};
+
+class BoneFollower : public Book, public testing::WithParamInterface<Follower> {};
+
+} // namespace
+
+// A drag swings the farm's bone "NULL" by two fifths of the finger's way, and whatever rides on a bone goes with it.
+TEST_P(BoneFollower, StaysOnItsBoneWhenTheFarmSwings) {
+    openStory(GetParam().page);
+    play("wait 0.5");
+    const engine::Vec2 before = node(GetParam().path).position();
+    play("swipe 1000 1200 700 1200 0.5; wait 0.1");
+    const engine::Vec2 after = node(GetParam().path).position();
+    EXPECT_NEAR(after.x - before.x, -120, 10);
+    EXPECT_NEAR(after.y, before.y, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, BoneFollower,
+                         testing::Values(Follower{24, "RootPanel/smoke"}, Follower{29, "container/smoke"},
+                                         Follower{29, "container/jellyfish"}, Follower{32, "container/smoke"},
+                                         Follower{32, "container/jellyfish"}, Follower{32, "container/spider1"}),
+                         [](const auto& test) {
+                             std::string path = test.param.path;
+                             std::ranges::replace(path, '/', '_');
+                             return fmt::format("Page{}_{}", test.param.page, path);
+                         });
+
+TEST_F(Book, EachAprilPlantAnswersOnceAtATimeWhileTheCreaturesComeBack) {
+    openStory(29);
+    play("tap 268 550; wait 0.3; tap 268 550");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_mouth.mp3 once", 1));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p29_farm_april 13 tap_tree_mouth once"));
+
+    play("wait 1.5; tap 268 550; tap 1188 170");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_mouth.mp3 once", 2));
+    EXPECT_THAT(trace, Has("sound *fx_greyfallow_p29_plant_4.mp3 once"));
+
+    // Once as the page is made, then every 7 s.
+    play("wait 12.6");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_variosbichos.mp3 once", 3));
+}
+
+TEST_F(Book, TheMayAlienEatsAtItsSecondTapAndTheTentacleArmsTapAgainAndAgain) {
+    openStory(32);
+    const char* alien = "tap 1170 420";
+    play(fmt::format("{}; wait 0.2; {}; wait 0.2; {}", alien, alien, alien));
+    EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p32_alien 0 tap once", "sound *p32_alien.mp3",
+                                  "animation spine_grevel_p32_alien 0 tap_eat once",
+                                  "animation spine_grevel_p32_cater_alien 0 tap_eat once", "sound *p32_alien_eat.mp3"));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p32_alien 0 tap_eat", 1));
+
+    const char* rightArm = "tap 1380 520";
+    play(fmt::format("mark; {}; wait 0.3; {}; wait 1.2; {}; wait 1", rightArm, rightArm, rightArm));
+    EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p32_tentacleplant 1 tap1_right once",
+                                  "animation spine_grevel_p32_tentacleplant 1 tap2_right once"));
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_plant_2.mp3", 2));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p32_tentacleplant 2 tap"));
+}
+
+// Its views read how far they may swing as they enter, so the page must have set them by then.
+TEST_F(Book, TheFarmInMaySwingsFartherOnAPhone) {
+    openStory(32, phone);
+    EXPECT_EQ(greyfallow_p32::MaxRight, 630);
+    EXPECT_EQ(greyfallow_p32::MaxLeft, -550);
+    EXPECT_EQ(greyfallow_p32::MaxTop, 150);
+    EXPECT_EQ(greyfallow_p32::MaxBottom, -320);
+}

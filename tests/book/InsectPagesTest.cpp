@@ -1,0 +1,63 @@
+#include "support/Book.h"
+
+TEST_F(Book, AmongTheInsectsEveryTouchCuesTheMusicAndTheSoundsComeOnTheirTimers) {
+    openStory(37);
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p37_insects2.mp3 once", 0));
+    play("tap 200 1000; wait 0.2; tap 200 1000");
+    EXPECT_THAT(trace, HasTimes("param Pgs 37.1", 2));
+
+    play("wait 16");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p37_insects.mp3 once", 2));
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p37_insects2.mp3 once", 2));
+    EXPECT_NEAR(node("parallaxContainer").position().x, -70, 0.5);
+}
+
+// On a phone the first forward turn wakes Wenna instead of turning; only then do touches and sounds count.
+TEST_F(Book, OnAPhoneTheFirstTurnWakesWennaAndTheSecondTurns) {
+    openStory(37, phone);
+    play("tap 100 600; wait 4");
+    EXPECT_THAT(trace, Lacks("param Pgs"));
+    EXPECT_THAT(trace, Lacks("sound *insects"));
+
+    play("mark; swipe 600 600 20 600 0.3; wait 3.5");
+    EXPECT_THAT(trace, Lacks("page"));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p37_wenna 0 repose loop"));
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p37_insects.mp3 once", 3.3));
+    EXPECT_EQ(node("fondo").opacity(), 0);
+
+    play("tap 100 600");
+    EXPECT_THAT(trace, Has("param Pgs 37.1"));
+    play("mark; swipe 600 600 20 600 0.3; await page");
+    EXPECT_THAT(trace, Has("transition turn-forward 0.8"));
+}
+
+TEST_F(Book, TheTwoBugsPlayTheirActsAndTurnAboutForTheSecond) {
+    openStory(38);
+    play("wait 4.6");
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p38_bug_hunted 0 repose once", 4.5));
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p38_bugalien_repose.mp3 once", 2));
+
+    play("wait 12.5");
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p38_bug_alien 0 repose2 once", 17));
+    EXPECT_EQ(node("RootPanel/bug_hunted").scaleXY().x, -1);
+    EXPECT_EQ(node("RootPanel/bug_alien").scaleXY().x, -1);
+}
+
+TEST_F(Book, TheAtticFallsSilentAtTheFirstTouchAndHandsReachOut) {
+    openStory(39);
+    play("wait 9.1");
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p39_voces.mp3 once", 5));
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p39_attic.mp3 once", 9));
+
+    play("mark; tap 768 1000; wait 20");
+    EXPECT_THAT(trace, HasAt("param Pgs 39.1", 0));
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p39_attic 1 tap once", 2));
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p39_tap.mp3 once", 6.5));
+    EXPECT_THAT(trace, HasTimes("vibrate 0.5", 2));
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p39_attic.mp3 once", 11));
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p39_golpe.mp3 once", 17));
+    EXPECT_THAT(trace, Lacks("sound *fx_greyfallow_p39_voces"));
+
+    play("mark; tap 768 1000; wait 1");
+    EXPECT_THAT(trace, Lacks("param Pgs"));
+}

@@ -1,0 +1,187 @@
+#include "Core/QORManager.h"
+#include "Online/QORAdPage.h"
+#include "Online/QORInAppCampaignManager.h"
+#include "Online/QORParentalControl.h"
+#include "Online/QORSpinner.h"
+#include "scene/Sprite.h"
+#include "support/Book.h"
+#include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
+#include "ui/Button.h"
+
+#include <fstream>
+
+using namespace testing;
+
+namespace {
+
+constexpr int adPage = 3, promotionPage = 4, gatePage = 5;
+
+/// Any picture of the sample book will do as the downloaded ad.
+std::string anAdPicture() {
+    std::ifstream file(std::string(BOOK_SAMPLE_DIR) + "/Images/blackSolid.jpg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class OnlinePages : public Book {
+protected:
+    void serveAd() {
+        server.serve("remoteAds_inApp/00.ads.json", {R"({"ads": {"duskfolio": {"book_end": "sequel"}}})"});
+        server.serve("remoteAds_inApp/sequel/ad_sequel.json",
+                     {R"({"version": 1, "linkA": "https://example.org/a", "linkB": "allapps",
+                          "linkC": "https://example.org/c", "linkD": "https://example.org/d"})"});
+        server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {anAdPicture()});
+    }
+
+    LoopbackServer server;
+    TemporaryFolder data;
+};
+
+} // namespace
+
+TEST_F(OnlinePages, TheAdPageKeepsItsPlaceholderUntilItsAdHasCome) {
+    serveAd();
+    open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
+    node("background");
+    play("tap 300 1800; await network");
+    EXPECT_THAT(trace, Lacks("url"));
+    EXPECT_THAT(trace, Has("log Saved Ad -> sequel for book_end"));
+
+    // Shown again, it has the picture, and each quarter of the screen opens its own link.
+    play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark");
+    EXPECT_EQ(nodeAt("background"), nullptr);
+    const std::string query = "?pid=duskfolio_Ad&c=more_3";
+    play("tap 300 1800; tap 1300 1800; tap 1300 300; tap 300 300; tap 768 1024");
+    EXPECT_THAT(trace, HasInOrder("url https://example.org/a" + query, "url https://example.org/store/all",
+                                  "url https://example.org/c" + query, "url https://example.org/d" + query,
+                                  "url https://example.org/d" + query));
+
+    // Two fingers open one link, and a swipe none.
+    play("mark; down 300 1800 0; down 1300 1800 1; up 1; up 0; wait 0.1");
+    EXPECT_THAT(trace, HasTimes("url", 1));
+    play("mark; swipe 1300 1000 200 1000 0.2; await rest");
+    EXPECT_THAT(trace, Lacks("url"));
+    EXPECT_THAT(trace, Has("page QORSpam"));
+}
+
+TEST_F(OnlinePages, TheAdPageWithoutAServerOpensNothing) {
+    open({.chapter = moreChapter, .page = adPage});
+    play("tap 300 1800; tap 1300 300; wait 0.5");
+    EXPECT_THAT(trace, Lacks("url"));
+    EXPECT_THAT(trace, Lacks("http"));
+    node("background");
+}
+
+TEST_F(OnlinePages, ThePromotionalAreasOpenTheirLinks) {
+    open({.language = "es", .chapter = moreChapter, .page = promotionPage, .settings = {{"language", "es"}}});
+    play("tap 420 820; tap 768 820; tap 1116 820; tap 100 1500; tap 768 300");
+    EXPECT_THAT(trace, HasInOrder("url https://example.org/store/duskfolio?pid=duskfolio_Ad&c=more_4",
+                                  "url https://example.org/go", "url https://example.org/es/sponsorship-es/"));
+    EXPECT_THAT(trace, HasTimes("url", 3)) << "outside the areas nothing opens";
+}
+
+TEST_F(OnlinePages, TheGateClosesOnAnyAnswerAndOnlyTheRightOneCounts) {
+    open({.chapter = moreChapter, .page = gatePage});
+    auto& gate = node<QORParentalControl>("gate");
+    int successes = 0;
+    gate.onSuccess = [&] { ++successes; };
+
+    // Every wrong number differs from the answer and from the others.
+    std::set<std::string> titles;
+    for (const char* name : {"a", "b", "c", "d"})
+        titles.insert(node<engine::Button>(std::string("gate/pageHolder/options/") + name).title());
+    EXPECT_THAT(titles, SizeIs(4));
+    EXPECT_THAT(titles, Contains(std::to_string(gate.answer())));
+
+    play("tap 768 1500; tap 420 600; wait 0.1"); // Inside the panel, on nothing: held back from the page.
+    EXPECT_THAT(trace, Lacks("url"));
+    node("gate");
+
+    const auto answer = std::ranges::find_if(gate.find("pageHolder/options")->children(), [&](const auto& button) {
+        return dynamic_cast<engine::Button&>(*button).title() == std::to_string(gate.answer());
+    });
+    play(fmt::format("tap-node gate/pageHolder/options/{}; wait 0.1", (*answer)->name()));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(nodeAt("gate"), nullptr);
+    play("tap 420 600");
+    EXPECT_THAT(trace, Has("url https://example.org/store/duskfolio?pid=duskfolio_Ad&c=more_5"));
+}
+
+TEST_F(OnlinePages, TheGateClosesOutsideItsPanelAndShrinksOnPhones) {
+    open({.device = phone, .chapter = moreChapter, .page = gatePage});
+    EXPECT_FLOAT_EQ(node("gate/pageHolder").scale(), 0.56f);
+    EXPECT_EQ(node("gate/pageHolder").position(), (engine::Vec2{320, 568}));
+    auto& gate = node<QORParentalControl>("gate");
+    int successes = 0;
+    gate.onSuccess = [&] { ++successes; };
+    play("tap 320 1100; wait 0.1");
+    EXPECT_EQ(nodeAt("gate"), nullptr);
+    EXPECT_EQ(successes, 0);
+    EXPECT_THAT(trace, Lacks("url"));
+}
+
+TEST_F(OnlinePages, TheSpinnerTurnsOnlyWhileItRuns) {
+    open({.chapter = moreChapter, .page = gatePage});
+    auto& spinner = node<QORSpinner>("spinner");
+    const auto frameName = [&] {
+        const auto& indicator = dynamic_cast<engine::Sprite&>(*spinner.children().front());
+        return indicator.frame().rect.origin;
+    };
+    EXPECT_FALSE(spinner.isRunning());
+    spinner.stopSpinner();
+    const auto first = frameName();
+
+    spinner.runSpinner();
+    spinner.runSpinner();
+    play("wait 0.55");
+    EXPECT_TRUE(spinner.isRunning());
+    EXPECT_NE(frameName(), first);
+    const drive::Picture running = picture();
+
+    spinner.stopSpinner();
+    spinner.runSpinner();
+    play("wait 0.02");
+    EXPECT_EQ(frameName(), first) << "each run starts from the first frame";
+    spinner.stopSpinner();
+    EXPECT_GT(difference(running, picture()), 0.0);
+}
+
+TEST_F(OnlinePages, AnAdThatIsNoPictureLeavesThePlaceholder) {
+    serveAd();
+    server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {std::string("\xff\xd8 not a picture", 17)});
+    open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
+    play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark; tap 300 1800");
+    node("background");
+    EXPECT_THAT(trace, Lacks("url"));
+}
+
+TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
+    server.serve("campaigns_inApp/00.campaign_android.json",
+                 {R"({"campaign_name": "summer", "version": 1, "active": true, "link": "https://example.org/summer",
+                      "excluded_apps": [], "languages": ["en"]})"});
+    server.serve("campaigns_inApp/summer/summer_ipad_en.jpg", {anAdPicture()});
+    open({.chapter = moreChapter, .page = promotionPage, .dataFolder = data.path(), .contentServer = server.url()});
+    QORInAppCampaignManager::getInstance()->start(QORManager::sharedQORManager()->bookModel);
+    play("await network");
+
+    for (const bool closes : {false, true}) {
+        auto* campaign = engine::create<QORAdPage>();
+        campaign->addChild(engine::create<engine::Node>());
+        campaign->children().back()->setName("PH");
+        auto* close = engine::create<engine::Button>();
+        close->setName("closeButton");
+        close->setSize({100, 100});
+        close->setPosition({1000, 1500});
+        campaign->addChild(close);
+        page()->addChild(campaign, 100);
+        EXPECT_THAT(campaign->find("PH")->children(), SizeIs(1)) << "the saved picture";
+
+        play("mark; " + std::string(closes ? "tap 1000 1500" : "tap 400 400; tap 400 400") + "; await rest");
+        if (!closes)
+            EXPECT_THAT(trace, HasInOrder("url https://example.org/summer", "transition fade 1.5"));
+        else {
+            EXPECT_THAT(trace, Lacks("url"));
+            EXPECT_THAT(trace, Has("transition fade 1.5"));
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include "Views/stars_view.h"
+#include "support/Book.h"
+
+TEST_F(Book, TheNightSkyHoldsItsStarsAndTheFirstTurnStagesTheMeteorsFall) {
+    openStory(8);
+    for (int k = 0; k < 3; ++k) {
+        const auto& field = node<stars_view>(fmt::format("background/backgroundIMG/star_view{}", k));
+        EXPECT_EQ(field.children().size(), 1u + 6 * (k + 1));
+    }
+    play("tap 768 1000; wait 1");
+    EXPECT_THAT(trace, Lacks("param Pgs"));
+
+    play("mark; press rightButton; wait 12");
+    EXPECT_THAT(trace, HasTimes("param Pgs 8.1", 1));
+    EXPECT_THAT(trace, Lacks("transition"));
+    EXPECT_THAT(trace, Lacks("sound"));
+
+    const engine::Node& background = node("background");
+    const engine::Vec2 still = background.position();
+    play("wait 1");
+    EXPECT_THAT(trace, HasAt("sound *p8_meteorite.mp3 once", 12.5));
+    play("wait 4");
+    EXPECT_NE(background.position(), still);
+
+    allowMissing();
+    play("press rightButton; await page");
+    EXPECT_THAT(trace, Has("transition fade 2"));
+}
+
+TEST_F(Book, AStarFieldSpreadsItsStarsOverItsFirstChildsBox) {
+    openStory(8);
+    auto& field = node<stars_view>("background/backgroundIMG/star_view0");
+    field.addStars(40, 0.7f, 0.7f, "spine_grevel_p8_bigstar");
+    const engine::Node& area = *field.children().front();
+    for (const auto& star : field.children()) {
+        if (star.get() == &area)
+            continue;
+        EXPECT_TRUE(engine::Rect(area.position(), area.size()).contains(star->position()));
+        EXPECT_GE(star->opacity(), 127);
+        EXPECT_LT(star->opacity(), 255);
+    }
+    EXPECT_FLOAT_EQ(field.children().back()->scale(), 0.7f);
+}
