@@ -1,7 +1,7 @@
 #include "Widgets/QORDraw.h"
 
-#include "Core/QORManager.h"
 #include "Menu/QORMenu.h"
+
 #include "actions/Actions.h"
 #include "base/Random.h"
 #include "scene/Screen.h"
@@ -32,29 +32,36 @@ bool QORDraw::init() {
 
 namespace {
 
-/// The menu holds the root of its scene, which the book manager knows.
-QORMenu* bookMenu() {
-    const Node* root = QORManager::sharedQORManager()->menuRoot;
-    return root ? dynamic_cast<QORMenu*>(root->parent()) : nullptr;
+/// The book manager puts the one menu into every page scene; null outside the book.
+QORMenu* bookMenu(const Node& node) {
+    const Node* top = &node;
+    while (top->parent())
+        top = top->parent();
+    return top->find<QORMenu>("menuScene");
 }
 
 } // namespace
 
 void QORDraw::onEnter() {
     Node::onEnter();
-    if (!canvas) {
-        const Size visible = visibleSize();
-        canvas = create<RenderTexture>(Size{std::trunc(visible.width), std::trunc(visible.height)});
-        canvas->setPosition(visible.center());
-        addChild(canvas);
-    }
-    if (QORMenu* menu = bookMenu())
+    if (QORMenu* menu = bookMenu(*this)) {
         menu->setOnHideMenuAnimationEndedEventListener([this] { removeAllParticles(); });
+        hookedToMenu = this;
+    }
+    if (canvas)
+        return;
+    const Size visible = visibleSize();
+    canvas = create<RenderTexture>(Size{std::trunc(visible.width), std::trunc(visible.height)});
+    canvas->setPosition(visible.center());
+    addChild(canvas);
 }
 
 void QORDraw::onExit() {
-    if (QORMenu* menu = bookMenu())
-        menu->removeOnHideMenuAnimationEndedEventListener();
+    // By now the menu may have moved on to the next page's scene.
+    if (hookedToMenu == this) {
+        QORMenuScene::sharedQORMenuScene()->removeOnHideMenuAnimationEndedEventListener();
+        hookedToMenu = nullptr;
+    }
     Node::onExit();
 }
 

@@ -73,6 +73,9 @@ private:
     std::vector<engine::Ref<engine::Sprite>> stamps;
     std::unordered_map<const engine::Touch*, engine::ParticleSystem*> particles;
     QORTouchLoop sound{*this};
+    /// The widget whose listener the menu holds. A page's entry comes before the leaving page's exit, which must
+    /// then leave the newcomer's listener in place.
+    static inline QORDraw* hookedToMenu = nullptr;
 };
 
 using QORDrawReader = QORReader<QORDraw>;
