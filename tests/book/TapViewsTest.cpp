@@ -65,7 +65,7 @@ TEST_F(Book, ATapViewWithoutReArmingReactsOnceAVisit) {
 
 TEST_F(Book, EachTapViewLoadsTheSkeletonOfItsRowAndNodeName) {
     openStory(3);
-    allowMissing(); // Some of their pages are still to be built.
+    allowMissing(); // Their pages are still to be built.
     struct Row {
         engine::Node* view;
         std::string_view node;
@@ -86,13 +86,22 @@ TEST_F(Book, EachTapViewLoadsTheSkeletonOfItsRowAndNodeName) {
         {engine::create<View_greyfallow_P81_chars>(), "chars", "p81/spine_grevel_p81_chars"},
         {engine::create<View_greyfallow_P82_generic>(), "man2", "p82/spine_grevel_p82_man2"},
     };
+    // A view whose page is built finds its skeleton; the others ask for it by the same name.
+    std::vector<std::string> absent, present;
     for (const Row& row : rows) {
         row.view->setName(row.node);
         node(".").addChild(row.view);
+        const std::string name{row.skeleton.substr(row.skeleton.find('/') + 1)};
+        const auto missing = trace.missing();
+        const bool found =
+            std::ranges::find(missing, fmt::format("file Spines/grevel/{}.json", row.skeleton)) == missing.end();
+        (found ? present : absent).push_back(name);
     }
-    // Found or still missing, as their pages come: the name shows either way.
-    std::ostringstream lines;
-    lines << trace;
-    for (const Row& row : rows)
-        EXPECT_THAT(lines.str(), testing::HasSubstr(row.skeleton.substr(row.skeleton.find('/') + 1)));
+    play("wait 0.1");
+    for (const std::string& name : present)
+        EXPECT_THAT(trace, Has(fmt::format("animation {} *", name)));
+    // Without their skeletons they ignore every touch.
+    play("mark; tap 768 1000; wait 0.5");
+    for (const std::string& name : absent)
+        EXPECT_THAT(trace, Lacks(fmt::format("animation {} *", name)));
 }
