@@ -34,6 +34,7 @@
 #include "Pages/story/greyfallow_p31.h"
 #include "Pages/story/greyfallow_p32.h"
 #include "Pages/story/greyfallow_p33.h"
+#include "Pages/story/greyfallow_p34.h"
 #include "Pages/story/greyfallow_p35.h"
 #include "Pages/story/greyfallow_p36.h"
 #include "Pages/story/greyfallow_p37.h"
@@ -116,6 +117,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p31Reader,
         greyfallow_p32Reader,
         greyfallow_p33Reader,
+        greyfallow_p34Reader,
         greyfallow_p35Reader,
         greyfallow_p36Reader,
         greyfallow_p37Reader,
