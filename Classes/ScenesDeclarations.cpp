@@ -25,6 +25,7 @@
 #include "Pages/story/greyfallow_p24.h"
 #include "Pages/story/greyfallow_p25.h"
 #include "Pages/story/greyfallow_p26.h"
+#include "Pages/story/greyfallow_p27.h"
 #include "Pages/story/greyfallow_p28.h"
 #include "Pages/story/greyfallow_p29.h"
 #include "Pages/story/greyfallow_p2_iphone.h"
@@ -109,6 +110,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p24Reader,
         greyfallow_p25Reader,
         greyfallow_p26Reader,
+        greyfallow_p27Reader,
         greyfallow_p28Reader,
         greyfallow_p29Reader,
         greyfallow_p30Reader,
