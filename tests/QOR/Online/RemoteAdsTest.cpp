@@ -174,3 +174,12 @@ TEST_F(RemoteAds, UnsafeNamesAndDamagedCachesAreSkipped) {
     EXPECT_EQ(cache()["language"].asString(), "en");
     EXPECT_FALSE(cache().contains("broken"));
 }
+
+TEST_F(RemoteAds, SlotsNamedLikeTheRequestTagsAreStillSlots) {
+    serve("remoteAds_inApp/00.ads.json",
+          R"({"ads": {"small": {"JSON POST request links": "owl", "JSON POST request remote ads": "fox"}}})");
+    restart();
+    EXPECT_EQ(file("remoteAds/JSON POST request links.jpg"), "owl en v1");
+    EXPECT_EQ(file("remoteAds/JSON POST request remote ads.jpg"), "fox en v1");
+    EXPECT_EQ(cache()["JSON POST request links"]["ad name"].asString(), "owl");
+}
