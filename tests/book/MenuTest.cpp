@@ -3,6 +3,8 @@
 #include "Menu/QORMenu.h"
 #include "Utils/QORMask.h"
 #include "files/FileSystem.h"
+
+#include "Online/QORBannerModel.h"
 #include "files/Settings.h"
 #include "particles/ParticleSystem.h"
 #include "physics/PhysicsWorld.h"
@@ -10,8 +12,10 @@
 #include "scene/Director.h"
 #include "scene/Screen.h"
 #include "support/Book.h"
+#include "support/LoopbackServer.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
+#include <fstream>
 
 using namespace engine;
 
@@ -176,10 +180,18 @@ INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
                          [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
 
 TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
-    openStory(3);
-    allowMissing(); // The page has no text.
+    // Two pages in a row that have no scene of their own: the test gives the second one its scene.
+    const auto sceneOf = [](int page) {
+        return fmt::format("QOR/escenas/ipad/greyfallow/greyfallow_p{}_ipad.csb", page);
+    };
+    int page = 3;
+    while (page < 89 && (std::filesystem::exists(std::filesystem::path(BOOK_SAMPLE_DIR) / sceneOf(page - 1)) ||
+                         std::filesystem::exists(std::filesystem::path(BOOK_SAMPLE_DIR) / sceneOf(page))))
+        ++page;
+    ASSERT_LT(page, 89);
+    openStory(page - 1);
+    allowMissing(); // Neither page has a text.
     const TemporaryFolder extra;
-    // Page 4 has no scene of its own in the sample book.
     SceneFile("page")
         .ofClass("greyfallow_p3")
         .extensionData("physics")
@@ -187,11 +199,11 @@ TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
                  .ofClass("QORMask")
                  .at({768, 1000})
                  .add(SceneFile("mask").sprite("Images/blackSolid.jpg")))
-        .write(std::filesystem::path(extra.path()) / "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb");
+        .write(std::filesystem::path(extra.path()) / sceneOf(page));
     files::addSearchPath(extra.path());
     registerReaders<QORMaskReader>();
     play("press rightButton; await rest; wait 1");
-    ASSERT_EQ(manager().bookModel->getCurrentPage(), 4);
+    ASSERT_EQ(manager().bookModel->getCurrentPage(), page);
     auto* world = dynamic_cast<PhysicsScene*>(manager().getCurrentScene());
     ASSERT_NE(world, nullptr);
     Node* stencil = node<QORMask>("window").clippingNode->stencil();
@@ -324,6 +336,36 @@ TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
     EXPECT_LT(standing, 255);
     play("wait 2");
     EXPECT_EQ(front.opacity(), standing);
+}
+
+TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOne) {
+    LoopbackServer server;
+    const auto entry = [&](const std::string& id) {
+        return fmt::format(R"("{0}": {{"id": "{0}", "for_android": true, "link": "https://store.example/{0}",
+                              "source": "{1}img/{0}", "file_name": "{0}.jpg"}})",
+                           id, server.url());
+    };
+    server.serve("banners_inApp/banners.json", {.body = fmt::format(R"({{"version": 2, "banner_images": {{{}, {}}}}})",
+                                                                    entry("good"), entry("torn"))});
+    std::ifstream jpeg(BOOK_SAMPLE_DIR "/Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg", std::ios::binary);
+    server.serve("img/good", {.body = std::string(std::istreambuf_iterator<char>(jpeg), {})});
+    server.serve("img/torn", {.body = "not a picture"});
+    start({.chapter = storyChapter, .page = 33, .contentServer = server.url()});
+    // The banners are in before the first page, and with it the menu, is built.
+    play("await network; await rest");
+
+    Node& banner = panel("bannerImageButton");
+    auto& back = dynamic_cast<Sprite&>(*banner.children()[1]);
+    auto& front = dynamic_cast<Sprite&>(*banner.children()[2]);
+    const Size builtIn{520, 260};
+    EXPECT_EQ(front.size(), (Size{288, 384}));
+    EXPECT_EQ(back.size(), builtIn);
+
+    openMenu();
+    play("wait 4.1");
+    EXPECT_EQ(front.size(), builtIn);
+    play("mark; press bannerImageButton");
+    EXPECT_THAT(trace, Has("url https://store.example/torn*"));
 }
 
 TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {
