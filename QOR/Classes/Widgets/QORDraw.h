@@ -13,6 +13,7 @@
 class QORDraw : public engine::Node {
 public:
     bool init() override;
+    /// Also has the book menu clear the particles when it closes.
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
@@ -33,7 +34,7 @@ public:
     void createParticle(const engine::Touch& touch);
     void removeParticle(std::span<engine::Touch* const> touches);
     void removeParticleLogic(engine::ParticleSystem* system);
-    /// Takes every finger's particles away at once, as when the book menu has closed over the page.
+    /// Takes every finger's particles away at once.
     void removeAllParticles();
 
     virtual void onTouchesBegan(std::span<engine::Touch* const> touches);
