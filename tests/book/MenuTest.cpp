@@ -176,9 +176,6 @@ TEST_P(BookMenuOn, TheChapterArrowsChangeTheStripAndClosingGoesToTheChapter) {
     EXPECT_EQ(label.text(), "Extras");
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
-                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
-
 TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
     // Two pages in a row that have no scene of their own: the test gives the second one its scene.
     const auto sceneOf = [](int page) {
@@ -289,25 +286,29 @@ TEST_F(BookMenu, TheMusicDucksWhileOpenAndItsSwitchTogglesIt) {
     EXPECT_NEAR(audio().getMusicVolume(), 1, 0.01);
 }
 
-TEST_F(BookMenu, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
-    openStory(33);
+TEST_P(BookMenuOn, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
+    openStory(33, GetParam());
     openMenu();
     auto& view = dynamic_cast<QORScrollView&>(strip());
+    const float width = engine::visibleSize().width;
     const float start = view.getInnerContainerPosition().x;
     const float y = centerOf(view).y;
-    swipe({1300, y}, {900, y}, 0.1s);
+    swipe({width * 0.85f, y}, {width * 0.6f, y}, 0.1s);
     const float lifted = view.getInnerContainerPosition().x;
     play("wait 0.3");
-    EXPECT_LT(view.getInnerContainerPosition().x, lifted - 100);
+    EXPECT_LT(view.getInnerContainerPosition().x, lifted - width * 0.05f);
     play("wait 3");
-    EXPECT_LT(view.getInnerContainerPosition().x, start - 400);
+    EXPECT_LT(view.getInnerContainerPosition().x, start - width * 0.25f);
     EXPECT_EQ(view.getHowMuchOutOfBoundary(), Vec2{});
 
     // Far past the first page, and back.
-    for (int i = 0; i < 3; ++i)
-        swipe({200, y}, {1400, y}, 0.1s);
+    for (int i = 0; i < 20 && !view.isOutOfBoundary(); ++i) {
+        swipe({width * 0.1f, y}, {width * 0.9f, y}, 0.1s);
+        play("wait 0.4");
+    }
+    EXPECT_TRUE(view.isOutOfBoundary());
     play("wait 4");
-    EXPECT_NEAR(view.getInnerContainerPosition().x, engine::visibleSize().width / 2, 1);
+    EXPECT_NEAR(view.getInnerContainerPosition().x, width / 2, 1);
 }
 
 TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
@@ -394,3 +395,6 @@ TEST_F(BookMenu, OpeningAndClosingAHundredTimesLeavesNodesAndTexturesWhereTheyWe
     EXPECT_EQ(Texture::usage().count, textures);
     EXPECT_THAT(trace, Lacks("page"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
+                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
