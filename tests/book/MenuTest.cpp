@@ -177,18 +177,10 @@ TEST_P(BookMenuOn, TheChapterArrowsChangeTheStripAndClosingGoesToTheChapter) {
 }
 
 TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
-    // Two pages in a row that have no scene of their own: the test gives the second one its scene.
-    const auto sceneOf = [](int page) {
-        return fmt::format("QOR/escenas/ipad/greyfallow/greyfallow_p{}_ipad.csb", page);
-    };
-    int page = 3;
-    while (page < 89 && (std::filesystem::exists(std::filesystem::path(BOOK_SAMPLE_DIR) / sceneOf(page - 1)) ||
-                         std::filesystem::exists(std::filesystem::path(BOOK_SAMPLE_DIR) / sceneOf(page))))
-        ++page;
-    ASSERT_LT(page, 89);
-    openStory(page - 1);
-    allowMissing(); // Neither page has a text.
-    const TemporaryFolder extra;
+    // The sample book, with page 4 replaced by a physics page that holds a mask.
+    const TemporaryFolder assets;
+    assets.mirror(BOOK_SAMPLE_DIR);
+    const std::string scene = "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb";
     SceneFile("page")
         .ofClass("greyfallow_p3")
         .extensionData("physics")
@@ -196,11 +188,13 @@ TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
                  .ofClass("QORMask")
                  .at({768, 1000})
                  .add(SceneFile("mask").sprite("Images/blackSolid.jpg")))
-        .write(std::filesystem::path(extra.path()) / sceneOf(page));
-    files::addSearchPath(extra.path());
+        .write(assets / "page.csb");
+    std::filesystem::remove(assets / scene);
+    std::filesystem::rename(assets / "page.csb", assets / scene);
+    openStory(3, {.assets = assets.path()});
     registerReaders<QORMaskReader>();
     play("press rightButton; await rest; wait 1");
-    ASSERT_EQ(manager().bookModel->getCurrentPage(), page);
+    ASSERT_EQ(manager().bookModel->getCurrentPage(), 4);
     auto* world = dynamic_cast<PhysicsScene*>(manager().getCurrentScene());
     ASSERT_NE(world, nullptr);
     Node* stencil = node<QORMask>("window").clippingNode->stencil();
