@@ -7,6 +7,10 @@
 #include "Online/QORRemoteAdPage.h"
 #include "Online/QORSpam.h"
 #include "Online/QORSpinner.h"
+#include "Pages/cover/cover_p1.h"
+#include "Pages/cover/cover_p2.h"
+#include "Pages/cover/cover_p3.h"
+#include "Pages/story/greyfallow_p1.h"
 #include "Pages/story/greyfallow_p10.h"
 #include "Pages/story/greyfallow_p11.h"
 #include "Pages/story/greyfallow_p12.h"
@@ -17,6 +21,7 @@
 #include "Pages/story/greyfallow_p17.h"
 #include "Pages/story/greyfallow_p18.h"
 #include "Pages/story/greyfallow_p19.h"
+#include "Pages/story/greyfallow_p1_iphone.h"
 #include "Pages/story/greyfallow_p2.h"
 #include "Pages/story/greyfallow_p20.h"
 #include "Pages/story/greyfallow_p21.h"
@@ -65,6 +70,8 @@
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
+#include "Pages/story/greyfallow_p88.h"
+#include "Pages/story/greyfallow_p89.h"
 #include "Pages/story/greyfallow_p9.h"
 #include "Pages/story/greyfallow_p9_iphone.h"
 #include "Physics/QORDragPage.h"
@@ -83,6 +90,11 @@ void ScenesDeclarations::loadInstances() {
         QORParentalControlReader,
         QORRemoteAdPageReader,
         QORSpinnerReader,
+        cover_p1Reader,
+        cover_p2Reader,
+        cover_p3Reader,
+        greyfallow_p1Reader,
+        greyfallow_p1_iphoneReader,
         greyfallow_p2Reader,
         greyfallow_p2_iphoneReader,
         greyfallow_p3Reader,
@@ -142,7 +154,9 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
-        greyfallow_p87Reader
+        greyfallow_p87Reader,
+        greyfallow_p88Reader,
+        greyfallow_p89Reader
     >();
     // clang-format on
 }
