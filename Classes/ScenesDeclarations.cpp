@@ -25,6 +25,7 @@
 #include "Pages/story/greyfallow_p24.h"
 #include "Pages/story/greyfallow_p25.h"
 #include "Pages/story/greyfallow_p26.h"
+#include "Pages/story/greyfallow_p27.h"
 #include "Pages/story/greyfallow_p28.h"
 #include "Pages/story/greyfallow_p29.h"
 #include "Pages/story/greyfallow_p2_iphone.h"
@@ -33,6 +34,7 @@
 #include "Pages/story/greyfallow_p31.h"
 #include "Pages/story/greyfallow_p32.h"
 #include "Pages/story/greyfallow_p33.h"
+#include "Pages/story/greyfallow_p34.h"
 #include "Pages/story/greyfallow_p35.h"
 #include "Pages/story/greyfallow_p36.h"
 #include "Pages/story/greyfallow_p37.h"
@@ -112,12 +114,14 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p24Reader,
         greyfallow_p25Reader,
         greyfallow_p26Reader,
+        greyfallow_p27Reader,
         greyfallow_p28Reader,
         greyfallow_p29Reader,
         greyfallow_p30Reader,
         greyfallow_p31Reader,
         greyfallow_p32Reader,
         greyfallow_p33Reader,
+        greyfallow_p34Reader,
         greyfallow_p35Reader,
         greyfallow_p36Reader,
         greyfallow_p37Reader,

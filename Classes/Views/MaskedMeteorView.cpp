@@ -21,13 +21,6 @@ Node* moveGlowInto(Node* from, std::string_view name, QORMask& mask) {
     return glow;
 }
 
-bool MaskedMeteorView::init() {
-    if (!ElementView::init())
-        return false;
-    registerReaders<QORMaskReader>();
-    return true;
-}
-
 void MaskedMeteorView::onEnter() {
     ElementView::onEnter();
     loadSkeleton(meteor.skeleton);

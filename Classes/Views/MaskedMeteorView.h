@@ -7,7 +7,6 @@
 /// the glow, a particle node that the page holds beside the view, moves into that mask.
 class MaskedMeteorView : public ElementView {
 public:
-    bool init() override;
     void onEnter() override;
 
 protected:
@@ -43,7 +42,8 @@ private:
     const Meteor meteor;
 };
 
-/// Builds the mask scene that clips a meteor's glow; a blank mask when the file is missing.
+/// Builds the mask scene that clips a meteor's glow, first making its reader known; a blank mask when the file is
+/// missing.
 QORMask* loadMeteorMask();
 
 /// Takes a glow out of `from` into the mask, kept alive across the move and with its work still running.

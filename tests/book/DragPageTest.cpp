@@ -36,6 +36,8 @@ TEST_F(DragPage, LiftingEitherOfTwoFingersOnThePictureAllowsSwipingAgain) {
     play("mark; down 700 860 1; down 840 860 2; move 600 860 1; wait 0.2; up 1");
     play("swipe 1400 1500 200 1500 0.2; await page");
     EXPECT_THAT(trace, Has("page"));
+    play("await rest");
+    EXPECT_THAT(trace, Has("log Destructor")) << "the page let its box go";
 }
 
 TEST(DragPageTuning, AMassOrJointFactorThatIsNoNumberKeepsItsDefault) {

@@ -65,11 +65,14 @@ TEST_F(Book, TheMayAlienEatsAtItsSecondTapAndTheTentacleArmsTapAgainAndAgain) {
     EXPECT_THAT(trace, Lacks("animation spine_grevel_p32_tentacleplant 2 tap"));
 }
 
-// Its views read how far they may swing as they enter, so the page must have set them by then.
-TEST_F(Book, TheFarmInMaySwingsFartherOnAPhone) {
+// Its views read how far they may swing as they enter, so the page must have set them by then. The alien, which
+// is small on a phone, wakes by itself.
+TEST_F(Book, TheFarmInMaySwingsFartherOnAPhoneWhereTheAlienWakesByItself) {
     openStory(32, phone);
     EXPECT_EQ(greyfallow_p32::MaxRight, 630);
     EXPECT_EQ(greyfallow_p32::MaxLeft, -550);
     EXPECT_EQ(greyfallow_p32::MaxTop, 150);
     EXPECT_EQ(greyfallow_p32::MaxBottom, -320);
+    play("wait 4.1");
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p32_alien 0 tap once", 4));
 }

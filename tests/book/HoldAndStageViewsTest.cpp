@@ -69,3 +69,11 @@ TEST_F(Book, OnAPhoneTheMoorPlaysItsPhoneCut) {
     openStory(84, phone);
     EXPECT_THAT(trace, HasInOrder("animation * 0 start_iphone once", "animation * 0 tap_iphone once"));
 }
+
+TEST_F(Book, WithTwoFingersTheFirstToLiftStartsTheRewindAndTheSecondChangesNothing) {
+    openStory(22);
+    play("down 700 1000 1; down 900 1000 2; wait 1; mark; up 1; wait 0.3; up 2; wait 2");
+    EXPECT_THAT(trace, HasTimes("animation * 1 tap once", 1));
+    EXPECT_THAT(trace, HasTimes("param tap22 0", 1));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p22_marmot 1 start once"));
+}

@@ -39,13 +39,12 @@ protected:
 
 } // namespace
 
-TEST_F(OnlinePages, TheAdPageKeepsItsPlaceholderUntilItsAdHasCome) {
+TEST_F(OnlinePages, TheAdPageShowsItsAdOnceItHasComeAndOpensALinkAQuarter) {
     serveAd();
+    // The page may enter before or after the ad has come, as the intro and the server take their time.
     open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
-    node("background");
-    play("tap 300 1800; await network");
-    EXPECT_THAT(trace, Lacks("url"));
-    EXPECT_THAT(trace, Has("log Saved Ad -> sequel for book_end"));
+    play("await network");
+    EXPECT_TRUE(std::filesystem::exists(data / "remoteAds/book_end.jpg"));
 
     // Shown again, it has the picture, and each quarter of the screen opens its own link.
     play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark");

@@ -24,3 +24,29 @@ TEST_F(Book, OnlyATouchOnTheBurnRevealsIt) {
     play("wait 1.6");
     EXPECT_EQ(unburnt.opacity(), 0);
 }
+
+namespace {
+
+struct ScratchTurn {
+    standin::DeviceClass device;
+    const char* transition;
+};
+
+class FrostPage : public Book, public testing::WithParamInterface<ScratchTurn> {};
+
+} // namespace
+
+TEST_P(FrostPage, RubsWithTheSameSoundAndFadesUnlessItsLayoutSaysOtherwise) {
+    openStory(27, GetParam().device);
+    EXPECT_THAT(trace, Has("sound FX/greyfallow/fx_greyfallow_p27_rasca.ogg loop"));
+    allowMissing();
+    play("mark; swipe 1300 1000 200 1000 0.2; await page");
+    EXPECT_THAT(trace, Has(GetParam().transition));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, FrostPage,
+                         testing::Values(ScratchTurn{standin::DeviceClass::Tablet, "transition fade 4"},
+                                         ScratchTurn{standin::DeviceClass::Phone, "transition turn-forward 0.8"}),
+                         [](const auto& test) {
+                             return test.param.device == standin::DeviceClass::Phone ? "Phone" : "Tablet";
+                         });

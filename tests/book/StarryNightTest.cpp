@@ -22,6 +22,12 @@ TEST_F(Book, TheNightSkyHoldsItsStarsAndTheFirstTurnStagesTheMeteorsFall) {
     play("wait 4");
     EXPECT_NE(background.position(), still);
 
+    // It lands, flies off, and the shaking dies away.
+    const engine::Vec2 falling = node("background/meteor").position();
+    play("wait 8");
+    EXPECT_EQ(background.position(), still);
+    EXPECT_LT(node("background/meteor").position().x, falling.x - 1800);
+
     allowMissing();
     play("press rightButton; await page");
     EXPECT_THAT(trace, Has("transition fade 2"));

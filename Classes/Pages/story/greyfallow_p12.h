@@ -1,17 +1,10 @@
 #pragma once
 
-#include "Pages/BookPage.h"
-#include "Widgets/QORScratch.h"
+#include "Pages/ScratchPage.h"
 
-/// The reader rubs the upper picture away; the rubbing is heard while the finger moves.
-class greyfallow_p12 : public BookPage {
+class greyfallow_p12 : public ScratchPage {
 public:
-    greyfallow_p12() { registerReaders<QORScratchReader>(); }
-
-    void onEnter() override {
-        BookPage::onEnter();
-        require<QORScratch>("scratch")->setFX("fx_greyfallow_p27_rasca");
-    }
+    greyfallow_p12() : ScratchPage("scratch") {}
 };
 
 using greyfallow_p12Reader = QORReader<greyfallow_p12>;

@@ -22,13 +22,6 @@ Skeleton* idleCopy(std::string_view name) {
 
 } // namespace
 
-bool View_greyfallow_P8_meteor::init() {
-    if (!ElementView::init())
-        return false;
-    registerReaders<QORMaskReader>();
-    return true;
-}
-
 void View_greyfallow_P8_meteor::onEnter() {
     ElementView::onEnter();
     fire = require<ParticleSystem>("fire");

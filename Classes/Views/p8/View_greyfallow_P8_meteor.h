@@ -8,7 +8,6 @@
 /// until it lands and flies off. The page's shines show only inside its outline.
 class View_greyfallow_P8_meteor : public ElementView {
 public:
-    bool init() override;
     void onEnter() override;
     void update(float dt) override;
 

@@ -125,6 +125,8 @@ void QORLoggingManager::updateTrackingLog() {
 }
 
 void QORLoggingManager::sendData() {
+    if (!isLoaded())
+        return;
     QOROnlineManager::getInstance()->sendLogs(text());
 }
 

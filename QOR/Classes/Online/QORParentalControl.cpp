@@ -42,6 +42,9 @@ void QORParentalControl::onEnter() {
             panel->setScale(0.56f);
     }
     resetQuestion();
+    // Another entry only asks anew: the forwarders are there already.
+    if (std::exchange(isWired, true))
+        return;
     for (Button* button : buttons())
         setListener(button);
     if (closer)

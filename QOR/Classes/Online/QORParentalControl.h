@@ -43,6 +43,7 @@ private:
     int firstFactor = 0;
     int secondFactor = 0;
     int result = 0;
+    bool isWired = false;
 };
 
 using QORParentalControlReader = QORReader<QORParentalControl>;

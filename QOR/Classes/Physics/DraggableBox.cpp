@@ -1,6 +1,12 @@
 #include "Physics/DraggableBox.h"
 
+#include "base/Log.h"
+
 using namespace engine;
+
+DraggableBox::~DraggableBox() {
+    log("Destructor");
+}
 
 Ref<DraggableBox> DraggableBox::create(Node* node, Node* scene, float jointFactor, int priority) {
     return node ? create(node, node->size(), scene, jointFactor, priority) : nullptr;

@@ -10,6 +10,8 @@ public:
     static engine::Ref<DraggableBox> create(engine::Node* node, engine::Size size, engine::Node* scene,
                                             float jointFactor, int priority);
 
+    ~DraggableBox() override;
+
     void setOnTouchMovedEventListener(Callback callback) { onMoved = std::move(callback); }
 
 private:

@@ -1,5 +1,7 @@
 #include "Widgets/QORDraw.h"
 
+#include "Menu/QORMenu.h"
+
 #include "actions/Actions.h"
 #include "base/Random.h"
 #include "scene/Screen.h"
@@ -28,14 +30,39 @@ bool QORDraw::init() {
     return true;
 }
 
+namespace {
+
+/// The book manager puts the one menu into every page scene; null outside the book.
+QORMenu* bookMenu(const Node& node) {
+    const Node* top = &node;
+    while (top->parent())
+        top = top->parent();
+    return top->find<QORMenu>("menuScene");
+}
+
+} // namespace
+
 void QORDraw::onEnter() {
     Node::onEnter();
+    if (QORMenu* menu = bookMenu(*this)) {
+        menu->setOnHideMenuAnimationEndedEventListener([this] { removeAllParticles(); });
+        hookedToMenu = this;
+    }
     if (canvas)
         return;
     const Size visible = visibleSize();
     canvas = create<RenderTexture>(Size{std::trunc(visible.width), std::trunc(visible.height)});
     canvas->setPosition(visible.center());
     addChild(canvas);
+}
+
+void QORDraw::onExit() {
+    // By now the menu may have moved on to the next page's scene.
+    if (hookedToMenu == this) {
+        QORMenuScene::sharedQORMenuScene()->removeOnHideMenuAnimationEndedEventListener();
+        hookedToMenu = nullptr;
+    }
+    Node::onExit();
 }
 
 float QORDraw::getBrushOpacity() const {

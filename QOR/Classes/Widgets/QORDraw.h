@@ -13,7 +13,9 @@
 class QORDraw : public engine::Node {
 public:
     bool init() override;
+    /// Also has the book menu clear the particles when it closes.
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
     float getBrushOpacity() const;
@@ -32,7 +34,7 @@ public:
     void createParticle(const engine::Touch& touch);
     void removeParticle(std::span<engine::Touch* const> touches);
     void removeParticleLogic(engine::ParticleSystem* system);
-    /// Takes every finger's particles away at once, as when the book menu has closed over the page.
+    /// Takes every finger's particles away at once.
     void removeAllParticles();
 
     virtual void onTouchesBegan(std::span<engine::Touch* const> touches);
@@ -71,6 +73,9 @@ private:
     std::vector<engine::Ref<engine::Sprite>> stamps;
     std::unordered_map<const engine::Touch*, engine::ParticleSystem*> particles;
     QORTouchLoop sound{*this};
+    /// The widget whose listener the menu holds. A page's entry comes before the leaving page's exit, which must
+    /// then leave the newcomer's listener in place.
+    static inline QORDraw* hookedToMenu = nullptr;
 };
 
 using QORDrawReader = QORReader<QORDraw>;

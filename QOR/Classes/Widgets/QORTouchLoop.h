@@ -25,6 +25,7 @@ public:
     /// For every frame: swells while moves keep coming, and dies away when they stop. A move counts for at least
     /// one frame and at most eleven.
     void ramp(float dt);
+    float level() const { return volume; }
 
 private:
     static constexpr float restAfter = 0.02f;

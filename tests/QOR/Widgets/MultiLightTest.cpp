@@ -51,6 +51,19 @@ TEST_F(MultiLight, EachLightFallsOffAroundItsOwnWorldPosition) {
     EXPECT_THAT(pixel({400, 400}), IsColor(0, 0, 0));
 }
 
+TEST_F(MultiLight, ALostContextRebuildsTheProgramWithoutItsFile) {
+    // Read again, the file would give the sample book's program, which lights in red.
+    writeAsset("multipointlight_1.frag", "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
+    QOREffectSprite* lit = wall();
+    lit->addMultiLightEffect(light(scene, {100, 400}, {255, 0, 0}));
+    lit->initLampWithMultipleLights();
+    EXPECT_THAT(pixel({101, 400}), IsColor(0, 255, 0));
+
+    std::filesystem::remove(assets / "multipointlight_1.frag");
+    ASSERT_TRUE(loseContext());
+    EXPECT_THAT(pixel({101, 400}), IsColor(0, 255, 0));
+}
+
 TEST_F(MultiLight, TheLampKeepsTheLightsAndValuesOfItsSetUp) {
     QOREffectSprite* lit = wall();
     std::vector<QORMultiLightEffect*> lights;

@@ -1,0 +1,354 @@
+#include "Core/QORAudioManager.h"
+#include "Core/QORManager.h"
+#include "Menu/QORMenu.h"
+#include "Utils/QORMask.h"
+#include "files/FileSystem.h"
+#include "files/Settings.h"
+#include "particles/ParticleSystem.h"
+#include "physics/PhysicsWorld.h"
+#include "render/Texture.h"
+#include "scene/Director.h"
+#include "scene/Screen.h"
+#include "support/Book.h"
+#include "support/SceneFile.h"
+#include "support/TemporaryFolder.h"
+
+using namespace engine;
+
+namespace {
+
+class BookMenu : public Book {
+protected:
+    static QORMenu& menu() { return *QORMenuScene::sharedQORMenuScene(); }
+    static QORManager& manager() { return *QORManager::sharedQORManager(); }
+    static QORAudioManager& audio() { return *manager().audioManager; }
+    static Node& panel(std::string_view name) { return *manager().menuRoot->require("pageHolder")->find(name); }
+
+    void openMenu() {
+        play("press menuButton; wait 1.3");
+        ASSERT_TRUE(menu().isOpen());
+    }
+
+    void closeMenu() { play("press closeMenuButton; wait 1.5"); }
+
+    static Node& strip() { return *panel("scrollViewPlaceHolderLayout").children().front(); }
+
+    static Node& thumbnail(int page) {
+        return *strip().children().at(static_cast<size_t>(page - 1))->children().front();
+    }
+
+    /// Every node of the page but the blurred picture laid over it.
+    static std::vector<Node*> pageNodes() {
+        std::vector<Node*> nodes;
+        std::function<void(Node*)> gather = [&](Node* node) {
+            if (!node || node->name() == "blurImage")
+                return;
+            nodes.push_back(node);
+            if (auto* clipping = dynamic_cast<ClippingNode*>(node))
+                gather(clipping->stencil());
+            for (Node* child : node->children())
+                gather(child);
+        };
+        gather(page());
+        return nodes;
+    }
+
+    /// Opens the menu over a page that moves by itself: nothing of the page moves until the menu closes.
+    void expectFrozenWhileOpen() {
+        // Past the black cover of the first page.
+        play("wait 4");
+        const int active = activeNodes();
+        ASSERT_GT(active, 3);
+        openMenu();
+        EXPECT_EQ(activeNodes(), 0);
+        EXPECT_FALSE(manager().canTurnPage);
+        EXPECT_FALSE(settings().value("playingFX").asBool());
+        Node* blur = page()->find("blurImage");
+        ASSERT_NE(blur, nullptr);
+        EXPECT_EQ(blur->opacity(), 255);
+
+        // Under the menu and the blurred picture, the page stands still.
+        blur->setVisible(false);
+        manager().menuRoot->setVisible(false);
+        const drive::Picture frozen = picture();
+        play("wait 1; swipe 1300 1900 200 1900 0.2; wait 0.5");
+        EXPECT_EQ(difference(frozen, picture()), 0);
+        blur->setVisible(true);
+        manager().menuRoot->setVisible(true);
+
+        play("mark");
+        closeMenu();
+        EXPECT_EQ(activeNodes(), active);
+        EXPECT_TRUE(menu().isClosed());
+        EXPECT_TRUE(manager().canTurnPage);
+        EXPECT_TRUE(settings().value("playingFX").asBool());
+        EXPECT_EQ(page()->find("blurImage"), nullptr);
+        const drive::Picture resumed = picture();
+        play("wait 1");
+        EXPECT_GT(difference(resumed, picture()), 0);
+        EXPECT_THAT(trace, Lacks("page"));
+        EXPECT_THAT(trace, Lacks("transition"));
+
+        // The closed panel's arrows have no strip to work on.
+        const int chapter = manager().bookModel->getCurrentChapter();
+        play("press chapterRightButton; press chapterLeftButton; wait 0.5");
+        EXPECT_EQ(manager().bookModel->getCurrentChapter(), chapter);
+    }
+
+    static int activeNodes() {
+        return static_cast<int>(std::ranges::count_if(pageNodes(), [](Node* node) { return node->isActive(); }));
+    }
+};
+
+class BookMenuOn : public BookMenu, public testing::WithParamInterface<standin::DeviceClass> {};
+
+using enum standin::DeviceClass;
+
+} // namespace
+
+TEST_P(BookMenuOn, TheOpenMenuFreezesThePageAndClosingResumesIt) {
+    openStory(33, GetParam());
+    expectFrozenWhileOpen();
+}
+
+TEST_P(BookMenuOn, AThumbnailJumpsToItsPageAfterWhichTheMenuOpensAgain) {
+    openStory(33, GetParam());
+    const int here = storyPage(33, GetParam());
+    openMenu();
+    EXPECT_NEAR(centerOf(thumbnail(here)).x, engine::visibleSize().width / 2, 1);
+
+    // A tap selects a page and brings it to the middle; a tap on the selected one goes there.
+    const auto goTo = [&](int from, int target) {
+        for (int page = from; page != target;) {
+            page += target > from ? 1 : -1;
+            tap(thumbnail(page));
+            play("wait 2.1");
+            EXPECT_NEAR(centerOf(thumbnail(page)).x, engine::visibleSize().width / 2, 1);
+            EXPECT_EQ(manager().bookModel->getCurrentPage(), page);
+        }
+        play("mark");
+        tap(thumbnail(target));
+        play("await page");
+        EXPECT_THAT(trace, Has(fmt::format("page * 2 {}", target)));
+    };
+    goTo(here, storyPage(36, GetParam()));
+    EXPECT_THAT(trace, Has("transition turn-forward"));
+
+    play("await rest; wait 1");
+    openMenu();
+    EXPECT_NEAR(centerOf(thumbnail(storyPage(36, GetParam()))).x, engine::visibleSize().width / 2, 1);
+    closeMenu();
+    openMenu();
+    goTo(storyPage(36, GetParam()), storyPage(31, GetParam()));
+    EXPECT_THAT(trace, Has("transition turn-back"));
+}
+
+TEST_P(BookMenuOn, TheChapterArrowsChangeTheStripAndClosingGoesToTheChapter) {
+    openStory(33, GetParam());
+    openMenu();
+    auto& label = dynamic_cast<Text&>(panel("chapterLabel"));
+    EXPECT_EQ(label.text(), "Greyfallow");
+
+    play("press chapterRightButton; wait 0.5");
+    EXPECT_EQ(label.text(), "Extras");
+    EXPECT_EQ(strip().children().size(), 16);
+    EXPECT_EQ(manager().bookModel->getCurrentChapter(), 3);
+    EXPECT_EQ(manager().bookModel->getCurrentPage(), 1);
+    EXPECT_TRUE(panel("rightSolidButton").isVisible() == false && !panel("leftSolidButton").isVisible());
+
+    play("press chapterLeftButton; wait 0.3; press chapterLeftButton; wait 0.3; press chapterLeftButton; wait 0.3");
+    EXPECT_EQ(label.text(), "The Covers");
+    EXPECT_EQ(manager().bookModel->getCurrentChapter(), 1);
+    EXPECT_TRUE(panel("leftSolidButton").isVisible());
+    EXPECT_FALSE(dynamic_cast<Button&>(panel("chapterLeftButton")).isEnabled());
+
+    play("press chapterRightButton; wait 0.3; press chapterRightButton; wait 2.1; mark");
+    allowMissing(); // The extras are still to come.
+    closeMenu();
+    EXPECT_THAT(trace, Has("page * 3 1"));
+    EXPECT_THAT(trace, Has("transition turn-forward"));
+    play("await rest; wait 1");
+    openMenu();
+    EXPECT_EQ(label.text(), "Extras");
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
+                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
+
+TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
+    openStory(3);
+    allowMissing(); // The page has no text.
+    const TemporaryFolder extra;
+    // Page 4 has no scene of its own in the sample book.
+    SceneFile("page")
+        .ofClass("greyfallow_p3")
+        .extensionData("physics")
+        .add(SceneFile("window")
+                 .ofClass("QORMask")
+                 .at({768, 1000})
+                 .add(SceneFile("mask").sprite("Images/blackSolid.jpg")))
+        .write(std::filesystem::path(extra.path()) / "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb");
+    files::addSearchPath(extra.path());
+    registerReaders<QORMaskReader>();
+    play("press rightButton; await rest; wait 1");
+    ASSERT_EQ(manager().bookModel->getCurrentPage(), 4);
+    auto* world = dynamic_cast<PhysicsScene*>(manager().getCurrentScene());
+    ASSERT_NE(world, nullptr);
+    Node* stencil = node<QORMask>("window").clippingNode->stencil();
+    ASSERT_NE(stencil, nullptr);
+
+    openMenu();
+    EXPECT_EQ(world->world().speed(), 0);
+    EXPECT_FALSE(stencil->isActive());
+    closeMenu();
+    EXPECT_EQ(world->world().speed(), 1);
+    EXPECT_TRUE(stencil->isActive());
+}
+
+TEST_F(BookMenu, ParticlesStandStillWhileTheMenuIsOpen) {
+    openStory(3);
+    expectFrozenWhileOpen();
+}
+
+TEST_F(BookMenu, AnotherLanguageReloadsThePageWhenTheMenuCloses) {
+    openStory(33);
+    openMenu();
+    auto& language = dynamic_cast<Text&>(panel("languageLabel"));
+    EXPECT_EQ(language.text(), "English");
+    play("press nextLanguageButton; wait 0.2");
+    EXPECT_EQ(language.text(), "Español");
+    EXPECT_EQ(dynamic_cast<Text&>(panel("musicLabel")).text(), "Música");
+    EXPECT_EQ(manager().bookModel->getLanguage(), "en");
+    play("mark");
+    closeMenu();
+    EXPECT_THAT(trace, Has("transition fade 2"));
+    EXPECT_THAT(trace, Has("page greyfallow_p33 2 33"));
+    EXPECT_EQ(settings().value("language").asString(), "es");
+
+    // Round the list and back: nothing to reload.
+    play("await rest; wait 1");
+    openMenu();
+    play("press languageLabel; wait 0.2; press languageLabel; wait 0.2; mark");
+    EXPECT_EQ(language.text(), "Español");
+    closeMenu();
+    play("wait 2");
+    EXPECT_THAT(trace, Lacks("transition"));
+}
+
+TEST_F(BookMenu, WithAnotherPageAndAnotherLanguageTheReloadedPageIsTheOneShown) {
+    openStory(33);
+    openMenu();
+    play("press nextLanguageButton; wait 0.2");
+    for (const int page : {34, 35, 36}) {
+        tap(thumbnail(page));
+        play("wait 2.1");
+    }
+    play("mark");
+    tap(thumbnail(36));
+    play("wait 1.5");
+    EXPECT_THAT(trace, HasTimes("page", 1));
+    EXPECT_THAT(trace, Has("page greyfallow_p36 2 36"));
+    EXPECT_THAT(trace, Has("transition fade 2"));
+    EXPECT_THAT(trace, Lacks("transition turn-forward"));
+    EXPECT_EQ(manager().bookModel->getLanguage(), "es");
+}
+
+TEST_F(BookMenu, TheMusicDucksWhileOpenAndItsSwitchTogglesIt) {
+    openStory(33);
+    ASSERT_FALSE(audio().isMusicMuted());
+    ASSERT_NEAR(audio().getMusicVolume(), 1, 0.01);
+    openMenu();
+    EXPECT_NEAR(audio().getMusicVolume(), 0.1, 0.01);
+    Node& off = *panel("toggleMusicSprite").children().front();
+    EXPECT_EQ(off.opacity(), 0);
+
+    play("press toggleMusicSprite; wait 0.2");
+    EXPECT_TRUE(audio().isMusicMuted());
+    EXPECT_EQ(audio().getMusicVolume(), 0);
+    EXPECT_EQ(off.opacity(), 255);
+    EXPECT_EQ(settings().value("music").asBool(), false);
+
+    play("press musicLabel; wait 0.2");
+    EXPECT_FALSE(audio().isMusicMuted());
+    EXPECT_NEAR(audio().getMusicVolume(), 0.1, 0.01);
+    EXPECT_EQ(off.opacity(), 0);
+    closeMenu();
+    play("wait 0.5");
+    EXPECT_NEAR(audio().getMusicVolume(), 1, 0.01);
+}
+
+TEST_F(BookMenu, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
+    openStory(33);
+    openMenu();
+    auto& view = dynamic_cast<QORScrollView&>(strip());
+    const float start = view.getInnerContainerPosition().x;
+    const float y = centerOf(view).y;
+    swipe({1300, y}, {900, y}, 0.1s);
+    const float lifted = view.getInnerContainerPosition().x;
+    play("wait 0.3");
+    EXPECT_LT(view.getInnerContainerPosition().x, lifted - 100);
+    play("wait 3");
+    EXPECT_LT(view.getInnerContainerPosition().x, start - 400);
+    EXPECT_EQ(view.getHowMuchOutOfBoundary(), Vec2{});
+
+    // Far past the first page, and back.
+    for (int i = 0; i < 3; ++i)
+        swipe({200, y}, {1400, y}, 0.1s);
+    play("wait 4");
+    EXPECT_NEAR(view.getInnerContainerPosition().x, engine::visibleSize().width / 2, 1);
+}
+
+TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
+    openStory(33);
+    openMenu();
+    Node& banner = panel("bannerImageButton");
+    ASSERT_EQ(banner.children().size(), 3);
+    Node& front = *banner.children()[2];
+    play("wait 2.7");
+    EXPECT_EQ(front.opacity(), 255);
+    play("wait 0.8");
+    EXPECT_NEAR(front.opacity(), 140, 40);
+    play("wait 0.6");
+    EXPECT_EQ(front.opacity(), 255);
+    play("wait 3.5");
+    EXPECT_LT(front.opacity(), 200);
+
+    play("mark; press bannerImageButton");
+    EXPECT_THAT(trace, Has("url https://example.org/share*"));
+    play("press moreAppsLabel");
+    EXPECT_THAT(trace, HasTimes("url", 2));
+
+    // Closing leaves the front as it stood.
+    closeMenu();
+    const int standing = front.opacity();
+    EXPECT_LT(standing, 255);
+    play("wait 2");
+    EXPECT_EQ(front.opacity(), standing);
+}
+
+TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {
+    openStory(33);
+    openMenu();
+    play("mark; press shareLabel; press contactLabel; wait 0.1");
+    EXPECT_THAT(trace, HasTimes("email", 2));
+    EXPECT_THAT(trace, Has("email support@example.org|duskfolio Android tablet"));
+    EXPECT_TRUE(menu().isOpen());
+}
+
+TEST_F(BookMenu, OpeningAndClosingAHundredTimesLeavesNodesAndTexturesWhereTheyWere) {
+    openStory(33);
+    play("wait 4");
+    openMenu();
+    closeMenu();
+    play("wait 0.1; mark");
+    const int nodes = Node::liveCount();
+    const int textures = Texture::usage().count;
+    for (int i = 0; i < 100; ++i) {
+        openMenu();
+        closeMenu();
+    }
+    play("wait 0.1");
+    EXPECT_EQ(Node::liveCount(), nodes);
+    EXPECT_EQ(Texture::usage().count, textures);
+    EXPECT_THAT(trace, Lacks("page"));
+}
