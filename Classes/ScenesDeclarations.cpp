@@ -55,6 +55,7 @@
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p6.h"
+#include "Pages/story/greyfallow_p60.h"
 #include "Pages/story/greyfallow_p61.h"
 #include "Pages/story/greyfallow_p62.h"
 #include "Pages/story/greyfallow_p63.h"
@@ -139,6 +140,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p54Reader,
+        greyfallow_p60Reader,
         greyfallow_p61Reader,
         greyfallow_p62Reader,
         greyfallow_p63Reader,

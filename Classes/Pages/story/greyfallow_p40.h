@@ -2,6 +2,7 @@
 
 #include "Pages/BookPage.h"
 #include "Widgets/QORBlob.h"
+#include "scene/Screen.h"
 
 /// An ink blot to rub away. So that the reader sees what rubbing does, the page opens three blobs by itself
 /// 13 s in, whether or not the reader has started.
