@@ -44,6 +44,7 @@
 #include "Pages/story/greyfallow_p4.h"
 #include "Pages/story/greyfallow_p40.h"
 #include "Pages/story/greyfallow_p41.h"
+#include "Pages/story/greyfallow_p42.h"
 #include "Pages/story/greyfallow_p43.h"
 #include "Pages/story/greyfallow_p44.h"
 #include "Pages/story/greyfallow_p46.h"
@@ -131,6 +132,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p39Reader,
         greyfallow_p40Reader,
         greyfallow_p41Reader,
+        greyfallow_p42Reader,
         greyfallow_p43Reader,
         greyfallow_p44Reader,
         greyfallow_p46Reader,
