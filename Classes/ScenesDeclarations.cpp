@@ -47,16 +47,22 @@
 #include "Pages/story/greyfallow_p38.h"
 #include "Pages/story/greyfallow_p39.h"
 #include "Pages/story/greyfallow_p4.h"
+#include "Pages/story/greyfallow_p40.h"
 #include "Pages/story/greyfallow_p41.h"
+#include "Pages/story/greyfallow_p42.h"
 #include "Pages/story/greyfallow_p43.h"
+#include "Pages/story/greyfallow_p44.h"
 #include "Pages/story/greyfallow_p46.h"
 #include "Pages/story/greyfallow_p47.h"
 #include "Pages/story/greyfallow_p48.h"
+#include "Pages/story/greyfallow_p49.h"
 #include "Pages/story/greyfallow_p5.h"
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p6.h"
+#include "Pages/story/greyfallow_p60.h"
+#include "Pages/story/greyfallow_p61.h"
 #include "Pages/story/greyfallow_p62.h"
 #include "Pages/story/greyfallow_p63.h"
 #include "Pages/story/greyfallow_p64.h"
@@ -136,14 +142,20 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p37_iphoneReader,
         greyfallow_p38Reader,
         greyfallow_p39Reader,
+        greyfallow_p40Reader,
         greyfallow_p41Reader,
+        greyfallow_p42Reader,
         greyfallow_p43Reader,
+        greyfallow_p44Reader,
         greyfallow_p46Reader,
         greyfallow_p47Reader,
         greyfallow_p48Reader,
+        greyfallow_p49Reader,
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p54Reader,
+        greyfallow_p60Reader,
+        greyfallow_p61Reader,
         greyfallow_p62Reader,
         greyfallow_p63Reader,
         greyfallow_p64Reader,
