@@ -176,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
                          [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
 
 TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
-    openStory(3);
-    allowMissing(); // The page has no text.
-    const TemporaryFolder extra;
-    // Page 4 has no scene of its own in the sample book.
+    // The sample book, with page 4 replaced by a physics page that holds a mask.
+    const TemporaryFolder assets;
+    assets.mirror(BOOK_SAMPLE_DIR);
+    const std::string scene = "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb";
     SceneFile("page")
         .ofClass("greyfallow_p3")
         .extensionData("physics")
@@ -187,8 +187,10 @@ TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
                  .ofClass("QORMask")
                  .at({768, 1000})
                  .add(SceneFile("mask").sprite("Images/blackSolid.jpg")))
-        .write(std::filesystem::path(extra.path()) / "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb");
-    files::addSearchPath(extra.path());
+        .write(assets / "page.csb");
+    std::filesystem::remove(assets / scene);
+    std::filesystem::rename(assets / "page.csb", assets / scene);
+    openStory(3, {.assets = assets.path()});
     registerReaders<QORMaskReader>();
     play("press rightButton; await rest; wait 1");
     ASSERT_EQ(manager().bookModel->getCurrentPage(), 4);
