@@ -71,7 +71,15 @@
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
+#include "Pages/story/greyfallow_p70.h"
+#include "Pages/story/greyfallow_p71.h"
+#include "Pages/story/greyfallow_p72.h"
+#include "Pages/story/greyfallow_p72_iphone.h"
+#include "Pages/story/greyfallow_p74.h"
+#include "Pages/story/greyfallow_p75.h"
 #include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p81.h"
+#include "Pages/story/greyfallow_p82.h"
 #include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
@@ -163,6 +171,14 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p66Reader,
         greyfallow_p68Reader,
         greyfallow_p69Reader,
+        greyfallow_p70Reader,
+        greyfallow_p71Reader,
+        greyfallow_p72Reader,
+        greyfallow_p72_iphoneReader,
+        greyfallow_p74Reader,
+        greyfallow_p75Reader,
+        greyfallow_p81Reader,
+        greyfallow_p82Reader,
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
