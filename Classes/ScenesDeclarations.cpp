@@ -67,6 +67,13 @@
 #include "Pages/story/greyfallow_p87.h"
 #include "Pages/story/greyfallow_p9.h"
 #include "Pages/story/greyfallow_p9_iphone.h"
+#include "Pages/extras/ScratchExtras.h"
+#include "Pages/extras/extras_p1.h"
+#include "Pages/extras/extras_p14.h"
+#include "Pages/extras/extras_p15.h"
+#include "Pages/extras/extras_p4.h"
+#include "Pages/extras/extras_p5.h"
+#include "Pages/extras/extras_p9.h"
 #include "Physics/QORDragPage.h"
 #include "Widgets/QORSketchbook.h"
 
@@ -142,7 +149,19 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
-        greyfallow_p87Reader
+        greyfallow_p87Reader,
+        extras_p1Reader,
+        extras_p2Reader,
+        extras_p3Reader,
+        extras_p4Reader,
+        extras_p5Reader,
+        extras_p7Reader,
+        extras_p8Reader,
+        extras_p9Reader,
+        extras_p13Reader,
+        extras_p14Reader,
+        extras_p15Reader,
+        extras_p16Reader
     >();
     // clang-format on
 }
