@@ -10,6 +10,13 @@
 #include "Pages/cover/cover_p1.h"
 #include "Pages/cover/cover_p2.h"
 #include "Pages/cover/cover_p3.h"
+#include "Pages/extras/ScratchExtras.h"
+#include "Pages/extras/extras_p1.h"
+#include "Pages/extras/extras_p14.h"
+#include "Pages/extras/extras_p15.h"
+#include "Pages/extras/extras_p4.h"
+#include "Pages/extras/extras_p5.h"
+#include "Pages/extras/extras_p9.h"
 #include "Pages/story/greyfallow_p1.h"
 #include "Pages/story/greyfallow_p10.h"
 #include "Pages/story/greyfallow_p11.h"
@@ -184,7 +191,19 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p86Reader,
         greyfallow_p87Reader,
         greyfallow_p88Reader,
-        greyfallow_p89Reader
+        greyfallow_p89Reader,
+        extras_p1Reader,
+        extras_p2Reader,
+        extras_p3Reader,
+        extras_p4Reader,
+        extras_p5Reader,
+        extras_p7Reader,
+        extras_p8Reader,
+        extras_p9Reader,
+        extras_p13Reader,
+        extras_p14Reader,
+        extras_p15Reader,
+        extras_p16Reader
     >();
     // clang-format on
 }
