@@ -66,6 +66,7 @@
 #include "Pages/story/greyfallow_p72_iphone.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
+#include "Pages/story/greyfallow_p76.h"
 #include "Pages/story/greyfallow_p77.h"
 #include "Pages/story/greyfallow_p8.h"
 #include "Pages/story/greyfallow_p81.h"
@@ -154,6 +155,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p72_iphoneReader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
+        greyfallow_p76Reader,
         greyfallow_p77Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
