@@ -86,6 +86,7 @@
 #include "Pages/story/greyfallow_p75.h"
 #include "Pages/story/greyfallow_p76.h"
 #include "Pages/story/greyfallow_p77.h"
+#include "Pages/story/greyfallow_p78.h"
 #include "Pages/story/greyfallow_p79.h"
 #include "Pages/story/greyfallow_p8.h"
 #include "Pages/story/greyfallow_p80.h"
@@ -190,6 +191,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p75Reader,
         greyfallow_p76Reader,
         greyfallow_p77Reader,
+        greyfallow_p78Reader,
         greyfallow_p79Reader,
         greyfallow_p80Reader,
         greyfallow_p81Reader,
