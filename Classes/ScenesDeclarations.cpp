@@ -85,7 +85,12 @@
 #include "Pages/story/greyfallow_p72_iphone.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
+#include "Pages/story/greyfallow_p76.h"
+#include "Pages/story/greyfallow_p77.h"
+#include "Pages/story/greyfallow_p78.h"
+#include "Pages/story/greyfallow_p79.h"
 #include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
 #include "Pages/story/greyfallow_p84.h"
@@ -186,6 +191,11 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p72_iphoneReader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
+        greyfallow_p76Reader,
+        greyfallow_p77Reader,
+        greyfallow_p78Reader,
+        greyfallow_p79Reader,
+        greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
         greyfallow_p84Reader,
