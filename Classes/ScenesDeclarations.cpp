@@ -57,6 +57,7 @@
 #include "Pages/story/greyfallow_p64.h"
 #include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
+#include "Pages/story/greyfallow_p67.h"
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
@@ -137,6 +138,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p64Reader,
         greyfallow_p65Reader,
         greyfallow_p66Reader,
+        greyfallow_p67Reader,
         greyfallow_p68Reader,
         greyfallow_p69Reader,
         greyfallow_p84Reader,
