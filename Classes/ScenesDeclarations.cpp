@@ -51,6 +51,8 @@
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
+#include "Pages/story/greyfallow_p55.h"
+#include "Pages/story/greyfallow_p58.h"
 #include "Pages/story/greyfallow_p6.h"
 #include "Pages/story/greyfallow_p62.h"
 #include "Pages/story/greyfallow_p63.h"
@@ -133,6 +135,8 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p54Reader,
+        greyfallow_p55Reader,
+        greyfallow_p58Reader,
         greyfallow_p62Reader,
         greyfallow_p63Reader,
         greyfallow_p64Reader,
