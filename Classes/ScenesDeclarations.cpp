@@ -53,6 +53,7 @@
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p55.h"
 #include "Pages/story/greyfallow_p58.h"
+#include "Pages/story/greyfallow_p59.h"
 #include "Pages/story/greyfallow_p6.h"
 #include "Pages/story/greyfallow_p62.h"
 #include "Pages/story/greyfallow_p63.h"
@@ -137,6 +138,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p54Reader,
         greyfallow_p55Reader,
         greyfallow_p58Reader,
+        greyfallow_p59Reader,
         greyfallow_p62Reader,
         greyfallow_p63Reader,
         greyfallow_p64Reader,
