@@ -50,6 +50,7 @@
 #include "Pages/story/greyfallow_p5.h"
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
+#include "Pages/story/greyfallow_p53.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p55.h"
 #include "Pages/story/greyfallow_p58.h"
@@ -135,6 +136,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p48Reader,
         greyfallow_p51Reader,
         greyfallow_p52Reader,
+        greyfallow_p53Reader,
         greyfallow_p54Reader,
         greyfallow_p55Reader,
         greyfallow_p58Reader,

@@ -1,0 +1,52 @@
+#include "Widgets/QORParallax2.h"
+#include "particles/ParticleSystem.h"
+#include "scene/Screen.h"
+#include "support/Book.h"
+
+namespace {
+
+class DevicePage : public Book, public testing::WithParamInterface<standin::DeviceClass> {
+protected:
+    bool onTablet() const { return GetParam() == tablet; }
+};
+
+} // namespace
+
+TEST_P(DevicePage, TheTreesStirAndTheMistClearsOnTheFirstTurnAndTheSecondLeavesAtOnce) {
+    openStory(53, GetParam());
+    auto& layers = node<QORParallax2>("parallaxContainer");
+    if (onTablet()) {
+        EXPECT_EQ(layers.anchor(), engine::Vec2{});
+    } else {
+        EXPECT_EQ(layers.anchor(), (engine::Vec2{0.5f, 0.5f}));
+        EXPECT_EQ(layers.position(), engine::visibleSize().center());
+    }
+    const auto& layer = [&](std::size_t index) -> const engine::Node& {
+        return *layers.layerNode->children().at(index);
+    };
+    const auto& mist = dynamic_cast<const engine::ParticleSystem&>(layer(2));
+    const engine::Node& secondText = layer(9);
+    ASSERT_EQ(secondText.name(), "text_holder");
+    EXPECT_TRUE(mist.isRunning());
+    EXPECT_EQ(secondText.opacity(), 0);
+    const drive::Picture before = picture();
+
+    play("mark; press rightButton; wait 0.5");
+    EXPECT_THAT(trace, Has("sound *p53_trees.mp3 once"));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p53_corley 1 tap once"));
+    for (const char* tree : {"trees", "branches_front", "branches_back"})
+        EXPECT_THAT(trace, Has(fmt::format("animation spine_grevel_p53_{} 0 tap once", tree)));
+    EXPECT_FALSE(mist.isRunning());
+    EXPECT_THAT(trace, Lacks("transition"));
+
+    // The second turn does not wait for the second text.
+    play("mark; press rightButton; wait 0.1");
+    EXPECT_THAT(trace, Has("transition turn-forward"));
+    EXPECT_LT(secondText.opacity(), 128);
+    EXPECT_GT(difference(before, picture()), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, DevicePage, testing::Values(standin::DeviceClass::Tablet, standin::DeviceClass::Phone),
+                         [](const auto& test) {
+                             return test.param == standin::DeviceClass::Phone ? "Phone" : "Tablet";
+                         });
