@@ -48,6 +48,7 @@
 #include "Pages/story/greyfallow_p47.h"
 #include "Pages/story/greyfallow_p48.h"
 #include "Pages/story/greyfallow_p5.h"
+#include "Pages/story/greyfallow_p50.h"
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p53.h"
@@ -134,6 +135,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p46Reader,
         greyfallow_p47Reader,
         greyfallow_p48Reader,
+        greyfallow_p50Reader,
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p53Reader,

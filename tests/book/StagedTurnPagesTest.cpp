@@ -50,3 +50,29 @@ INSTANTIATE_TEST_SUITE_P(Story, DevicePage, testing::Values(standin::DeviceClass
                          [](const auto& test) {
                              return test.param == standin::DeviceClass::Phone ? "Phone" : "Tablet";
                          });
+
+TEST_F(Book, ThePitWakesOnTheFirstTurnFlashesLaterAndTurnsOnlyOnceTheFigureHasMoved) {
+    openStory(50);
+    const engine::Node& dialog = node("dialog");
+    play("mark; press rightButton; wait 1; press rightButton; wait 0.5");
+    EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p50_dallow_pit_front 1 tap1 once",
+                                  "animation spine_grevel_p50_dallow_pit_back 1 tap1 once", "sound *p50_room.mp3 once",
+                                  "param Pgs 50.1"));
+    EXPECT_THAT(trace, Lacks("transition"));
+    EXPECT_EQ(dialog.opacity(), 0);
+
+    play("wait 4.5");
+    EXPECT_GT(dialog.opacity(), 200);
+    EXPECT_THAT(trace, HasAt("torch on", 5.5));
+    EXPECT_THAT(trace, HasAt("vibrate 0.5", 5.5));
+    EXPECT_THAT(trace, HasAt("torch off", 6));
+    play("mark; press rightButton; await page");
+    EXPECT_THAT(trace, Has("page greyfallow_p51"));
+}
+
+TEST_F(Book, ATurnJustBeforeThePitsFlashLeavesTheTorchOff) {
+    openStory(50);
+    play("press rightButton; wait 5.2; mark; press rightButton; wait 2");
+    EXPECT_THAT(trace, Has("transition turn-forward"));
+    EXPECT_THAT(trace, Lacks("torch on"));
+}
