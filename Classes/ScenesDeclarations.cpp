@@ -54,6 +54,7 @@
 #include "Pages/story/greyfallow_p53.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p55.h"
+#include "Pages/story/greyfallow_p56.h"
 #include "Pages/story/greyfallow_p58.h"
 #include "Pages/story/greyfallow_p59.h"
 #include "Pages/story/greyfallow_p6.h"
@@ -141,6 +142,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p53Reader,
         greyfallow_p54Reader,
         greyfallow_p55Reader,
+        greyfallow_p56Reader,
         greyfallow_p58Reader,
         greyfallow_p59Reader,
         greyfallow_p62Reader,

@@ -1,3 +1,4 @@
+#include "Core/QORManager.h"
 #include "Widgets/QORParallax2.h"
 #include "particles/ParticleSystem.h"
 #include "scene/Screen.h"
@@ -75,4 +76,43 @@ TEST_F(Book, ATurnJustBeforeThePitsFlashLeavesTheTorchOff) {
     play("press rightButton; wait 5.2; mark; press rightButton; wait 2");
     EXPECT_THAT(trace, Has("transition turn-forward"));
     EXPECT_THAT(trace, Lacks("torch on"));
+}
+
+TEST_F(Book, TheRockingChairRoomActsOnceThenGlidesAwayAndFadesToTheNextPage) {
+    openStory(56);
+    allowMissing(); // The next page is still to be built.
+    const engine::Node& container = node("container");
+    const drive::Picture before = picture();
+
+    // The first turn stands in for the touch, once.
+    play("mark; press rightButton; wait 0.5; tap 768 1000; wait 0.5");
+    for (const char* act : {"corley 0 tap once", "wenna 0 tap once", "rockchair 0 tap once"})
+        EXPECT_THAT(trace, HasTimes(fmt::format("animation spine_grevel_p56_{}", act), 1));
+    EXPECT_THAT(trace, HasInOrder("sound *p56_rockingchair.mp3 once", "sound *p56_tap.mp3 once", "vibrate 0.5"));
+    EXPECT_THAT(trace, Lacks("transition"));
+
+    play("mark; press rightButton; wait 5; tap 768 1000; press rightButton; wait 0.1");
+    EXPECT_THAT(trace, HasAt("param tap56 1", 0));
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p56_corley 0 zoom once", 2.5));
+    EXPECT_THAT(trace, Lacks("animation * tap"));
+    EXPECT_THAT(trace, Lacks("transition"));
+    EXPECT_GT(container.scale(), 1.05f);
+    EXPECT_GT(difference(before, picture()), 0.02);
+
+    play("wait 5.1");
+    EXPECT_THAT(trace, HasAt("transition fade 3", 10.1));
+}
+
+TEST_F(Book, TheRockingChairRoomAsksAgainWhenItsFadeTurnIsRefused) {
+    openStory(56);
+    allowMissing();
+    QORManager& manager = *QORManager::sharedQORManager();
+    play("press rightButton; wait 0.2; press rightButton; wait 10");
+    manager.setCanTurnPage(false);
+    play("mark; wait 0.5");
+    EXPECT_THAT(trace, Lacks("transition"));
+
+    manager.setCanTurnPage(true);
+    play("press rightButton; await page");
+    EXPECT_THAT(trace, Has("transition fade 3"));
 }
