@@ -3,6 +3,8 @@
 #include "Menu/QORMenu.h"
 #include "Utils/QORMask.h"
 #include "files/FileSystem.h"
+
+#include "Online/QORBannerModel.h"
 #include "files/Settings.h"
 #include "particles/ParticleSystem.h"
 #include "physics/PhysicsWorld.h"
@@ -10,8 +12,10 @@
 #include "scene/Director.h"
 #include "scene/Screen.h"
 #include "support/Book.h"
+#include "support/LoopbackServer.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
+#include <fstream>
 
 using namespace engine;
 
@@ -172,14 +176,11 @@ TEST_P(BookMenuOn, TheChapterArrowsChangeTheStripAndClosingGoesToTheChapter) {
     EXPECT_EQ(label.text(), "Extras");
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
-                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
-
 TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
-    openStory(3);
-    allowMissing(); // The page has no text.
-    const TemporaryFolder extra;
-    // Page 4 has no scene of its own in the sample book.
+    // The sample book, with page 4 replaced by a physics page that holds a mask.
+    const TemporaryFolder assets;
+    assets.mirror(BOOK_SAMPLE_DIR);
+    const std::string scene = "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb";
     SceneFile("page")
         .ofClass("greyfallow_p3")
         .extensionData("physics")
@@ -187,8 +188,10 @@ TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
                  .ofClass("QORMask")
                  .at({768, 1000})
                  .add(SceneFile("mask").sprite("Images/blackSolid.jpg")))
-        .write(std::filesystem::path(extra.path()) / "QOR/escenas/ipad/greyfallow/greyfallow_p4_ipad.csb");
-    files::addSearchPath(extra.path());
+        .write(assets / "page.csb");
+    std::filesystem::remove(assets / scene);
+    std::filesystem::rename(assets / "page.csb", assets / scene);
+    openStory(3, {.assets = assets.path()});
     registerReaders<QORMaskReader>();
     play("press rightButton; await rest; wait 1");
     ASSERT_EQ(manager().bookModel->getCurrentPage(), 4);
@@ -277,25 +280,29 @@ TEST_F(BookMenu, TheMusicDucksWhileOpenAndItsSwitchTogglesIt) {
     EXPECT_NEAR(audio().getMusicVolume(), 1, 0.01);
 }
 
-TEST_F(BookMenu, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
-    openStory(33);
+TEST_P(BookMenuOn, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
+    openStory(33, GetParam());
     openMenu();
     auto& view = dynamic_cast<QORScrollView&>(strip());
+    const float width = engine::visibleSize().width;
     const float start = view.getInnerContainerPosition().x;
     const float y = centerOf(view).y;
-    swipe({1300, y}, {900, y}, 0.1s);
+    swipe({width * 0.85f, y}, {width * 0.6f, y}, 0.1s);
     const float lifted = view.getInnerContainerPosition().x;
     play("wait 0.3");
-    EXPECT_LT(view.getInnerContainerPosition().x, lifted - 100);
+    EXPECT_LT(view.getInnerContainerPosition().x, lifted - width * 0.05f);
     play("wait 3");
-    EXPECT_LT(view.getInnerContainerPosition().x, start - 400);
+    EXPECT_LT(view.getInnerContainerPosition().x, start - width * 0.25f);
     EXPECT_EQ(view.getHowMuchOutOfBoundary(), Vec2{});
 
     // Far past the first page, and back.
-    for (int i = 0; i < 3; ++i)
-        swipe({200, y}, {1400, y}, 0.1s);
+    for (int i = 0; i < 20 && !view.isOutOfBoundary(); ++i) {
+        swipe({width * 0.1f, y}, {width * 0.9f, y}, 0.1s);
+        play("wait 0.4");
+    }
+    EXPECT_TRUE(view.isOutOfBoundary());
     play("wait 4");
-    EXPECT_NEAR(view.getInnerContainerPosition().x, engine::visibleSize().width / 2, 1);
+    EXPECT_NEAR(view.getInnerContainerPosition().x, width / 2, 1);
 }
 
 TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
@@ -326,6 +333,36 @@ TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
     EXPECT_EQ(front.opacity(), standing);
 }
 
+TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOne) {
+    LoopbackServer server;
+    const auto entry = [&](const std::string& id) {
+        return fmt::format(R"("{0}": {{"id": "{0}", "for_android": true, "link": "https://store.example/{0}",
+                              "source": "{1}img/{0}", "file_name": "{0}.jpg"}})",
+                           id, server.url());
+    };
+    server.serve("banners_inApp/banners.json", {.body = fmt::format(R"({{"version": 2, "banner_images": {{{}, {}}}}})",
+                                                                    entry("good"), entry("torn"))});
+    std::ifstream jpeg(BOOK_SAMPLE_DIR "/Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg", std::ios::binary);
+    server.serve("img/good", {.body = std::string(std::istreambuf_iterator<char>(jpeg), {})});
+    server.serve("img/torn", {.body = "not a picture"});
+    start({.chapter = storyChapter, .page = 33, .contentServer = server.url()});
+    // The banners are in before the first page, and with it the menu, is built.
+    play("await network; await rest");
+
+    Node& banner = panel("bannerImageButton");
+    auto& back = dynamic_cast<Sprite&>(*banner.children()[1]);
+    auto& front = dynamic_cast<Sprite&>(*banner.children()[2]);
+    const Size builtIn{520, 260};
+    EXPECT_EQ(front.size(), (Size{288, 384}));
+    EXPECT_EQ(back.size(), builtIn);
+
+    openMenu();
+    play("wait 4.1");
+    EXPECT_EQ(front.size(), builtIn);
+    play("mark; press bannerImageButton");
+    EXPECT_THAT(trace, Has("url https://store.example/torn*"));
+}
+
 TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {
     openStory(33);
     openMenu();
@@ -352,3 +389,6 @@ TEST_F(BookMenu, OpeningAndClosingAHundredTimesLeavesNodesAndTexturesWhereTheyWe
     EXPECT_EQ(Texture::usage().count, textures);
     EXPECT_THAT(trace, Lacks("page"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
+                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });

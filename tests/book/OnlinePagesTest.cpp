@@ -33,6 +33,20 @@ protected:
         server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {anAdPicture()});
     }
 
+    /// Nothing in the book shows the campaign page; it is put over the current page as its scene would be.
+    QORAdPage* addCampaignPage() {
+        auto* campaign = engine::create<QORAdPage>();
+        campaign->addChild(engine::create<engine::Node>());
+        campaign->children().back()->setName("PH");
+        auto* close = engine::create<engine::Button>();
+        close->setName("closeButton");
+        close->setSize({100, 100});
+        close->setPosition({1000, 1500});
+        campaign->addChild(close);
+        page()->addChild(campaign, 100);
+        return campaign;
+    }
+
     LoopbackServer server;
     TemporaryFolder data;
 };
@@ -119,6 +133,16 @@ TEST_F(OnlinePages, TheGateClosesOutsideItsPanelAndShrinksOnPhones) {
     EXPECT_THAT(trace, Lacks("url"));
 }
 
+TEST_F(OnlinePages, TheGatesCloseControlClosesItWithoutSuccess) {
+    open({.chapter = moreChapter, .page = gatePage});
+    int successes = 0;
+    node<QORParentalControl>("gate").onSuccess = [&] { ++successes; };
+    play("tap-node gate/pageHolder/close; wait 0.1");
+    EXPECT_EQ(nodeAt("gate"), nullptr);
+    EXPECT_EQ(successes, 0);
+    EXPECT_THAT(trace, Lacks("url"));
+}
+
 TEST_F(OnlinePages, TheSpinnerTurnsOnlyWhileItRuns) {
     open({.chapter = moreChapter, .page = gatePage});
     auto& spinner = node<QORSpinner>("spinner");
@@ -164,15 +188,7 @@ TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
     play("await network");
 
     for (const bool closes : {false, true}) {
-        auto* campaign = engine::create<QORAdPage>();
-        campaign->addChild(engine::create<engine::Node>());
-        campaign->children().back()->setName("PH");
-        auto* close = engine::create<engine::Button>();
-        close->setName("closeButton");
-        close->setSize({100, 100});
-        close->setPosition({1000, 1500});
-        campaign->addChild(close);
-        page()->addChild(campaign, 100);
+        QORAdPage* campaign = addCampaignPage();
         EXPECT_THAT(campaign->find("PH")->children(), SizeIs(1)) << "the saved picture";
 
         play("mark; " + std::string(closes ? "tap 1000 1500" : "tap 400 400; tap 400 400") + "; await rest");
@@ -183,4 +199,13 @@ TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
             EXPECT_THAT(trace, Has("transition fade 1.5"));
         }
     }
+}
+
+TEST_F(OnlinePages, TheCampaignPageWithoutItsPictureStillShowsAndCloses) {
+    open({.chapter = moreChapter, .page = promotionPage, .dataFolder = data.path()});
+    QORAdPage* campaign = addCampaignPage();
+    EXPECT_THAT(campaign->find("PH")->children(), IsEmpty());
+    play("mark; tap 1000 1500; await rest");
+    EXPECT_THAT(trace, Lacks("url"));
+    EXPECT_THAT(trace, HasTimes("transition fade 1.5", 1));
 }

@@ -19,6 +19,18 @@ public:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
+    /// Makes the folder a copy of the tree `of`, as links, so that a test may replace single files of it.
+    void mirror(const std::filesystem::path& of) const {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(of)) {
+            const fs::path copy = fs::path(root) / fs::relative(entry.path(), of);
+            if (entry.is_directory())
+                fs::create_directories(copy);
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+    }
+
 private:
     drive::TemporaryFolder folder;
     std::string root = folder.path();

@@ -50,6 +50,8 @@ void QORParentalControl::onEnter() {
     if (closer)
         QORGestures::createTouch(closer)->setOnTouchBeganEventListener([this](Touch& touch) {
             touch.stopPropagation();
+            // Closing may drop the last hold on the gate, and with it this forwarder.
+            const Ref<QORParentalControl> keep(this);
             close();
         });
 }

@@ -101,6 +101,7 @@ void QORRemoteAdsManager::parseAdJson(std::string_view text) {
             model = models.emplace_back(std::make_unique<QORRemoteAdsModel>(slot)).get();
         model->setAdName(*adName);
         model->setPath(folder + slot + ".jpg");
+        unsettled.insert(slot);
         requestForJson(adAddress(*model, ".json"), std::string(linksTag), model);
     }
 }
@@ -138,8 +139,10 @@ void QORRemoteAdsManager::parseLinksJson(std::string_view text, QORRemoteAdsMode
     if (!version || links.size() != 4)
         return;
 
-    if (*version <= cachedVersion && !changed && cacheExisted)
+    if (*version <= cachedVersion && !changed && cacheExisted) {
+        unsettled.erase(model->getSlot());
         return;
+    }
     model->setLinks(std::move(links));
     model->setLinksVersion(*version);
     downloadImageForAdModel(model, "");
@@ -180,13 +183,14 @@ void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool su
     if (!success)
         return;
     log("Saved Ad -> {} for {}", model->getAdName(), model->getSlot());
+    unsettled.erase(model->getSlot());
     // Only now, so that a slot whose image never came is fetched again at the next start.
     saveDataToPlist(model);
 }
 
 void QORRemoteAdsManager::saveDataToPlist(QORRemoteAdsModel* model) {
     const std::vector<std::string>& links = model->getLinks();
-    cache.insert_or_assign(std::string(languageKey), book->getLanguage());
+    cache.insert_or_assign(std::string(languageKey), unsettled.empty() ? book->getLanguage() : cachedLanguage);
     cache.insert_or_assign(model->getSlot(), Dictionary{{"ad name", model->getAdName()},
                                                         {"version", model->getLinksVersion()},
                                                         {"link a", links[0]},

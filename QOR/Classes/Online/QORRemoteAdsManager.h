@@ -4,6 +4,7 @@
 #include "net/Http.h"
 
 #include <memory>
+#include <set>
 
 /// Fills the ad slots of the advertisement pages from the content server, once a start, and keeps them in the
 /// writable folder: "remoteAds.plist" and one image a slot. Main thread only.
@@ -44,6 +45,9 @@ private:
     std::vector<std::unique_ptr<QORRemoteAdsModel>> models;
     std::string cachedLanguage;
     bool cacheExisted = false;
+    /// Slots asked for in this run whose image is neither stored nor known to be current. While there are any, the
+    /// cache keeps the language it had, so that a language change is taken up again at the next start.
+    std::set<std::string> unsettled;
     /// Answers for an earlier manager find this one changed.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

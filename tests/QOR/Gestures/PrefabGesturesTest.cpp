@@ -50,6 +50,24 @@ TEST_F(Prefab, AFingerOnItStopsSwipingUntilItIsLiftedOrCancelled) {
     EXPECT_THAT(trace, Has("page"));
 }
 
+TEST_F(Prefab, OfAPairOnlyTheFrontOneHearsAFingerWhereTheyOverlap) {
+    prefab->setName("imagen1");
+    auto* second = create<prefab_gestures>();
+    Node* box = create<Node>();
+    box->setSize({200, 200});
+    box->setAnchor({0.5f, 0.5f});
+    second->addChild(box);
+    second->setName("imagen2");
+    second->setPosition({868, 1000});
+    node(".").addChild(second);
+
+    play("down 818 1000; move 818 1100");
+    EXPECT_EQ(second->position(), (Vec2{868, 1100}));
+    EXPECT_EQ(prefab->position(), (Vec2{768, 1000}));
+    play("up");
+    EXPECT_THAT(trace, Lacks("log \"imagen"));
+}
+
 TEST_F(Prefab, ATurnThatStraysTooFarFromTheNodeIsRebased) {
     const auto turn = [this](int id, float degrees) {
         const auto gesture = makeRef<TGestureRotation>();

@@ -211,3 +211,13 @@ TEST_F(Banners, LinksGetTheMenuSuffixOnceAFeedHasBeenRead) {
     EXPECT_EQ(list.getImagesAmount(), 2);
     EXPECT_FALSE(engine::readPropertyList(data / "copy.plist")["banner_images"].contains("image_default"));
 }
+
+TEST_F(Banners, ABannerNamedLikeTheFeedsTagIsStillAnImage) {
+    serve("banners_inApp/banners.json",
+          feed(2, {{"JSON POST request", banner("sequel", "sequel.jpg", server.url() + "img/sequel")}}));
+    serve("img/sequel", "sequel bytes");
+    restart();
+    EXPECT_EQ(file("banners/sequel.jpg"), "sequel bytes");
+    EXPECT_EQ(cache()["version"].asInt(), 2);
+    EXPECT_EQ(completions, 1);
+}

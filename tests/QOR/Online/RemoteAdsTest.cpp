@@ -131,6 +131,19 @@ TEST_F(RemoteAds, ASlotWhoseImageFailedIsFetchedAgainAtTheNextStart) {
     EXPECT_THAT(images(), ElementsAre("/remoteAds_inApp/fox/ad_fox_ipad_en.jpg"));
     EXPECT_EQ(file("remoteAds/right.jpg"), "fox en v1");
 
+    // Failing half way through a change of language: the slot left behind still counts as changed next time.
+    book().setLanguage("es");
+    serve("remoteAds_inApp/fox/ad_fox_ipad_es.jpg", "", 500);
+    restart();
+    EXPECT_EQ(file("remoteAds/left.jpg"), "owl es v1");
+    EXPECT_EQ(file("remoteAds/right.jpg"), "fox en v1");
+    images();
+    serveAd("fox", 1);
+    restart();
+    EXPECT_THAT(images(), Contains("/remoteAds_inApp/fox/ad_fox_ipad_es.jpg"));
+    EXPECT_EQ(file("remoteAds/right.jpg"), "fox es v1");
+    EXPECT_EQ(cache()["language"].asString(), "es");
+
     // With no server at all, the cached slots stay usable.
     engine::host().configuration.clear();
     restart();
@@ -160,4 +173,13 @@ TEST_F(RemoteAds, UnsafeNamesAndDamagedCachesAreSkipped) {
     EXPECT_EQ(file("remoteAds/right.jpg"), "fx");
     EXPECT_EQ(cache()["language"].asString(), "en");
     EXPECT_FALSE(cache().contains("broken"));
+}
+
+TEST_F(RemoteAds, SlotsNamedLikeTheRequestTagsAreStillSlots) {
+    serve("remoteAds_inApp/00.ads.json",
+          R"({"ads": {"small": {"JSON POST request links": "owl", "JSON POST request remote ads": "fox"}}})");
+    restart();
+    EXPECT_EQ(file("remoteAds/JSON POST request links.jpg"), "owl en v1");
+    EXPECT_EQ(file("remoteAds/JSON POST request remote ads.jpg"), "fox en v1");
+    EXPECT_EQ(cache()["JSON POST request links"]["ad name"].asString(), "owl");
 }

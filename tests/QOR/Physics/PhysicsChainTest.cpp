@@ -99,6 +99,22 @@ TEST_F(Rope, EmptySpaceBringsOneBallThatGoesBackWhenLifted) {
     EXPECT_EQ(joined().size(), 2u);
 }
 
+TEST_F(Rope, EachFrameSlowsLinksAndHeadByFixedAmountsWithoutCrossingZero) {
+    QORPhysicsChain* chain = rope({"chain1"}, true);
+    auto* link = chain->find("chain1")->component<PhysicsBody>();
+    auto* head = chain->find("head")->component<PhysicsBody>();
+    link->setVelocity({0.5f, -3});
+    link->setAngularVelocity(0.15f);
+    head->setVelocity({-2, 0});
+    head->setAngularVelocity(0.25f);
+
+    chain->update(1.0f / 60);
+    EXPECT_EQ(link->velocity(), (Vec2{0, -2}));
+    EXPECT_EQ(link->angularVelocity(), 0);
+    EXPECT_EQ(head->velocity(), (Vec2{-1, 0}));
+    EXPECT_NEAR(head->angularVelocity(), 0.15f, 1e-6);
+}
+
 TEST_F(Rope, ARopeWithoutLinksLeavesItsHeadFree) {
     rope({}, true);
     EXPECT_TRUE(joined().empty());
