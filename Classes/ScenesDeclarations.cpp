@@ -67,6 +67,8 @@
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
+#include "Pages/story/greyfallow_p55.h"
+#include "Pages/story/greyfallow_p58.h"
 #include "Pages/story/greyfallow_p6.h"
 #include "Pages/story/greyfallow_p60.h"
 #include "Pages/story/greyfallow_p61.h"
@@ -75,6 +77,7 @@
 #include "Pages/story/greyfallow_p64.h"
 #include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
+#include "Pages/story/greyfallow_p67.h"
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
@@ -169,6 +172,8 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p54Reader,
+        greyfallow_p55Reader,
+        greyfallow_p58Reader,
         greyfallow_p60Reader,
         greyfallow_p61Reader,
         greyfallow_p62Reader,
@@ -176,6 +181,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p64Reader,
         greyfallow_p65Reader,
         greyfallow_p66Reader,
+        greyfallow_p67Reader,
         greyfallow_p68Reader,
         greyfallow_p69Reader,
         greyfallow_p70Reader,

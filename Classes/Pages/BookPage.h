@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/QORFlashlight.h"
 #include "Core/QORTextPage.h"
 #include "Performer.h"
+#include "device/Device.h"
 #include "particles/ParticleSystem.h"
 
 /// One armed flag of a staged turn: a turn takes it, and the end of that stage's actions arms the next one.
@@ -85,6 +87,19 @@ protected:
     /// Fades a placeholder in, easing in and out, once `wait` has passed.
     static void revealDialog(engine::Node* placeholder, engine::Seconds wait, engine::Seconds over) {
         placeholder->run(engine::sequence(engine::delay(wait), engine::sineInOut(engine::fadeIn(over))));
+    }
+
+    /// Lights the camera torch for a moment and shakes the device with it, like a flash of lightning.
+    void flashTorch(engine::Seconds lit = engine::Seconds{0.5f}) {
+        QORFlashlight::switchFlash(true);
+        engine::device::vibrate(lit);
+        run(engine::after(lit, [] { QORFlashlight::switchFlash(false); }));
+    }
+
+    /// Runs an action on the page text, when the page has one.
+    void runOnText(engine::Ref<engine::Action> action) {
+        if (textImage)
+            textImage->run(std::move(action));
     }
 
     /// Moves the page text into a node of the page's own, at the same position values, so that it moves with it.
