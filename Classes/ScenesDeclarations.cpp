@@ -62,6 +62,7 @@
 #include "Pages/story/greyfallow_p42.h"
 #include "Pages/story/greyfallow_p43.h"
 #include "Pages/story/greyfallow_p44.h"
+#include "Pages/story/greyfallow_p45.h"
 #include "Pages/story/greyfallow_p46.h"
 #include "Pages/story/greyfallow_p47.h"
 #include "Pages/story/greyfallow_p48.h"
@@ -168,6 +169,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p42Reader,
         greyfallow_p43Reader,
         greyfallow_p44Reader,
+        greyfallow_p45Reader,
         greyfallow_p46Reader,
         greyfallow_p47Reader,
         greyfallow_p48Reader,

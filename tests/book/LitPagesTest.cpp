@@ -1,3 +1,5 @@
+#include "Views/p57/View_greyfallow_P57_wenna.h"
+#include "Views/p60/View_greyfallow_P60_wenna.h"
 #include "scene/Screen.h"
 #include "support/Book.h"
 
@@ -110,3 +112,23 @@ TEST_P(LitScarePage, ScaresOnceTheCameraHasGlidedInThenShakesAndLetsThePageGo) {
 INSTANTIATE_TEST_SUITE_P(Story, LitScarePage,
                          testing::Values(Scare{standin::DeviceClass::Tablet, true},
                                          Scare{standin::DeviceClass::Phone, false}));
+
+// Wenna of the jump scare has no files in this book; Wenna of the lit scare is handed no dialogs.
+TEST_F(Book, FlashCharactersWithoutTheirFilesOrDialogsActOnNothing) {
+    openStory(60);
+    allowMissing();
+    auto* jump = engine::create<View_greyfallow_P57_wenna>();
+    auto* scare = engine::create<View_greyfallow_P60_wenna>();
+    for (engine::Node* view : {static_cast<engine::Node*>(jump), static_cast<engine::Node*>(scare)}) {
+        view->setName("nobody");
+        node(".").addChild(view);
+    }
+    scare->setDialogs(nullptr, nullptr);
+    play("mark");
+    jump->animate();
+    jump->sketchbookAnimate();
+    scare->animate();
+    play("wait 2");
+    EXPECT_THAT(trace, Lacks("animation *p57_wenna*"));
+    EXPECT_THAT(trace, Has("sound *p60_interference*"));
+}
