@@ -12,10 +12,13 @@
 #include "Pages/cover/cover_p3.h"
 #include "Pages/extras/ScratchExtras.h"
 #include "Pages/extras/extras_p1.h"
+#include "Pages/extras/extras_p10.h"
+#include "Pages/extras/extras_p12.h"
 #include "Pages/extras/extras_p14.h"
 #include "Pages/extras/extras_p15.h"
 #include "Pages/extras/extras_p4.h"
 #include "Pages/extras/extras_p5.h"
+#include "Pages/extras/extras_p6.h"
 #include "Pages/extras/extras_p9.h"
 #include "Pages/story/greyfallow_p1.h"
 #include "Pages/story/greyfallow_p10.h"
@@ -223,9 +226,12 @@ void ScenesDeclarations::loadInstances() {
         extras_p3Reader,
         extras_p4Reader,
         extras_p5Reader,
+        extras_p6Reader,
         extras_p7Reader,
         extras_p8Reader,
         extras_p9Reader,
+        extras_p10Reader,
+        extras_p12Reader,
         extras_p13Reader,
         extras_p14Reader,
         extras_p15Reader,
