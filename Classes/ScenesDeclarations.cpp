@@ -7,6 +7,17 @@
 #include "Online/QORRemoteAdPage.h"
 #include "Online/QORSpam.h"
 #include "Online/QORSpinner.h"
+#include "Pages/cover/cover_p1.h"
+#include "Pages/cover/cover_p2.h"
+#include "Pages/cover/cover_p3.h"
+#include "Pages/extras/ScratchExtras.h"
+#include "Pages/extras/extras_p1.h"
+#include "Pages/extras/extras_p14.h"
+#include "Pages/extras/extras_p15.h"
+#include "Pages/extras/extras_p4.h"
+#include "Pages/extras/extras_p5.h"
+#include "Pages/extras/extras_p9.h"
+#include "Pages/story/greyfallow_p1.h"
 #include "Pages/story/greyfallow_p10.h"
 #include "Pages/story/greyfallow_p11.h"
 #include "Pages/story/greyfallow_p12.h"
@@ -17,6 +28,7 @@
 #include "Pages/story/greyfallow_p17.h"
 #include "Pages/story/greyfallow_p18.h"
 #include "Pages/story/greyfallow_p19.h"
+#include "Pages/story/greyfallow_p1_iphone.h"
 #include "Pages/story/greyfallow_p2.h"
 #include "Pages/story/greyfallow_p20.h"
 #include "Pages/story/greyfallow_p21.h"
@@ -42,16 +54,22 @@
 #include "Pages/story/greyfallow_p38.h"
 #include "Pages/story/greyfallow_p39.h"
 #include "Pages/story/greyfallow_p4.h"
+#include "Pages/story/greyfallow_p40.h"
 #include "Pages/story/greyfallow_p41.h"
+#include "Pages/story/greyfallow_p42.h"
 #include "Pages/story/greyfallow_p43.h"
+#include "Pages/story/greyfallow_p44.h"
 #include "Pages/story/greyfallow_p46.h"
 #include "Pages/story/greyfallow_p47.h"
 #include "Pages/story/greyfallow_p48.h"
+#include "Pages/story/greyfallow_p49.h"
 #include "Pages/story/greyfallow_p5.h"
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p6.h"
+#include "Pages/story/greyfallow_p60.h"
+#include "Pages/story/greyfallow_p61.h"
 #include "Pages/story/greyfallow_p62.h"
 #include "Pages/story/greyfallow_p63.h"
 #include "Pages/story/greyfallow_p64.h"
@@ -60,11 +78,21 @@
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
+#include "Pages/story/greyfallow_p70.h"
+#include "Pages/story/greyfallow_p71.h"
+#include "Pages/story/greyfallow_p72.h"
+#include "Pages/story/greyfallow_p72_iphone.h"
+#include "Pages/story/greyfallow_p74.h"
+#include "Pages/story/greyfallow_p75.h"
 #include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p81.h"
+#include "Pages/story/greyfallow_p82.h"
 #include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
 #include "Pages/story/greyfallow_p87.h"
+#include "Pages/story/greyfallow_p88.h"
+#include "Pages/story/greyfallow_p89.h"
 #include "Pages/story/greyfallow_p9.h"
 #include "Pages/story/greyfallow_p9_iphone.h"
 #include "Physics/QORDragPage.h"
@@ -83,6 +111,11 @@ void ScenesDeclarations::loadInstances() {
         QORParentalControlReader,
         QORRemoteAdPageReader,
         QORSpinnerReader,
+        cover_p1Reader,
+        cover_p2Reader,
+        cover_p3Reader,
+        greyfallow_p1Reader,
+        greyfallow_p1_iphoneReader,
         greyfallow_p2Reader,
         greyfallow_p2_iphoneReader,
         greyfallow_p3Reader,
@@ -124,14 +157,20 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p37_iphoneReader,
         greyfallow_p38Reader,
         greyfallow_p39Reader,
+        greyfallow_p40Reader,
         greyfallow_p41Reader,
+        greyfallow_p42Reader,
         greyfallow_p43Reader,
+        greyfallow_p44Reader,
         greyfallow_p46Reader,
         greyfallow_p47Reader,
         greyfallow_p48Reader,
+        greyfallow_p49Reader,
         greyfallow_p51Reader,
         greyfallow_p52Reader,
         greyfallow_p54Reader,
+        greyfallow_p60Reader,
+        greyfallow_p61Reader,
         greyfallow_p62Reader,
         greyfallow_p63Reader,
         greyfallow_p64Reader,
@@ -139,10 +178,32 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p66Reader,
         greyfallow_p68Reader,
         greyfallow_p69Reader,
+        greyfallow_p70Reader,
+        greyfallow_p71Reader,
+        greyfallow_p72Reader,
+        greyfallow_p72_iphoneReader,
+        greyfallow_p74Reader,
+        greyfallow_p75Reader,
+        greyfallow_p81Reader,
+        greyfallow_p82Reader,
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
-        greyfallow_p87Reader
+        greyfallow_p87Reader,
+        greyfallow_p88Reader,
+        greyfallow_p89Reader,
+        extras_p1Reader,
+        extras_p2Reader,
+        extras_p3Reader,
+        extras_p4Reader,
+        extras_p5Reader,
+        extras_p7Reader,
+        extras_p8Reader,
+        extras_p9Reader,
+        extras_p13Reader,
+        extras_p14Reader,
+        extras_p15Reader,
+        extras_p16Reader
     >();
     // clang-format on
 }

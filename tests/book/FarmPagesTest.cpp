@@ -76,3 +76,12 @@ TEST_F(Book, TheFarmInMaySwingsFartherOnAPhoneWhereTheAlienWakesByItself) {
     play("wait 4.1");
     EXPECT_THAT(trace, HasAt("animation spine_grevel_p32_alien 0 tap once", 4));
 }
+
+// However far the finger goes, the farm's bone stops at the page's bound, and the smoke with it.
+TEST_F(Book, TheFarmInMaySwingsNoFartherThanItsPageAllows) {
+    openStory(32);
+    const float before = node("container/smoke").position().x;
+    play("mark; swipe 100 1200 1400 1200 1; swipe 100 1200 1400 1200 1; wait 0.1");
+    EXPECT_THAT(trace, Lacks("page"));
+    EXPECT_NEAR(node("container/smoke").position().x - before, 470, 2);
+}

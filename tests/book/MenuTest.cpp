@@ -1,6 +1,7 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORManager.h"
 #include "Menu/QORMenu.h"
+#include "Online/QORBannerModel.h"
 #include "Utils/QORMask.h"
 #include "files/FileSystem.h"
 #include "files/Settings.h"
@@ -10,8 +11,11 @@
 #include "scene/Director.h"
 #include "scene/Screen.h"
 #include "support/Book.h"
+#include "support/LoopbackServer.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
+
+#include <fstream>
 
 using namespace engine;
 
@@ -172,9 +176,6 @@ TEST_P(BookMenuOn, TheChapterArrowsChangeTheStripAndClosingGoesToTheChapter) {
     EXPECT_EQ(label.text(), "Extras");
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
-                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
-
 TEST_F(BookMenu, AMaskAndThePhysicsOfAPageWaitWhileTheMenuIsOpen) {
     // The sample book, with page 4 replaced by a physics page that holds a mask.
     const TemporaryFolder assets;
@@ -279,25 +280,29 @@ TEST_F(BookMenu, TheMusicDucksWhileOpenAndItsSwitchTogglesIt) {
     EXPECT_NEAR(audio().getMusicVolume(), 1, 0.01);
 }
 
-TEST_F(BookMenu, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
-    openStory(33);
+TEST_P(BookMenuOn, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {
+    openStory(33, GetParam());
     openMenu();
     auto& view = dynamic_cast<QORScrollView&>(strip());
+    const float width = engine::visibleSize().width;
     const float start = view.getInnerContainerPosition().x;
     const float y = centerOf(view).y;
-    swipe({1300, y}, {900, y}, 0.1s);
+    swipe({width * 0.85f, y}, {width * 0.6f, y}, 0.1s);
     const float lifted = view.getInnerContainerPosition().x;
     play("wait 0.3");
-    EXPECT_LT(view.getInnerContainerPosition().x, lifted - 100);
+    EXPECT_LT(view.getInnerContainerPosition().x, lifted - width * 0.05f);
     play("wait 3");
-    EXPECT_LT(view.getInnerContainerPosition().x, start - 400);
+    EXPECT_LT(view.getInnerContainerPosition().x, start - width * 0.25f);
     EXPECT_EQ(view.getHowMuchOutOfBoundary(), Vec2{});
 
     // Far past the first page, and back.
-    for (int i = 0; i < 3; ++i)
-        swipe({200, y}, {1400, y}, 0.1s);
+    for (int i = 0; i < 20 && !view.isOutOfBoundary(); ++i) {
+        swipe({width * 0.1f, y}, {width * 0.9f, y}, 0.1s);
+        play("wait 0.4");
+    }
+    EXPECT_TRUE(view.isOutOfBoundary());
     play("wait 4");
-    EXPECT_NEAR(view.getInnerContainerPosition().x, engine::visibleSize().width / 2, 1);
+    EXPECT_NEAR(view.getInnerContainerPosition().x, width / 2, 1);
 }
 
 TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
@@ -328,6 +333,36 @@ TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
     EXPECT_EQ(front.opacity(), standing);
 }
 
+TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOne) {
+    LoopbackServer server;
+    const auto entry = [&](const std::string& id) {
+        return fmt::format(R"("{0}": {{"id": "{0}", "for_android": true, "link": "https://store.example/{0}",
+                              "source": "{1}img/{0}", "file_name": "{0}.jpg"}})",
+                           id, server.url());
+    };
+    server.serve("banners_inApp/banners.json", {.body = fmt::format(R"({{"version": 2, "banner_images": {{{}, {}}}}})",
+                                                                    entry("good"), entry("torn"))});
+    std::ifstream jpeg(BOOK_SAMPLE_DIR "/Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg", std::ios::binary);
+    server.serve("img/good", {.body = std::string(std::istreambuf_iterator<char>(jpeg), {})});
+    server.serve("img/torn", {.body = "not a picture"});
+    start({.chapter = storyChapter, .page = 33, .contentServer = server.url()});
+    // The banners are in before the first page, and with it the menu, is built.
+    play("await network; await rest");
+
+    Node& banner = panel("bannerImageButton");
+    auto& back = dynamic_cast<Sprite&>(*banner.children()[1]);
+    auto& front = dynamic_cast<Sprite&>(*banner.children()[2]);
+    const Size builtIn{520, 260};
+    EXPECT_EQ(front.size(), (Size{288, 384}));
+    EXPECT_EQ(back.size(), builtIn);
+
+    openMenu();
+    play("wait 4.1");
+    EXPECT_EQ(front.size(), builtIn);
+    play("mark; press bannerImageButton");
+    EXPECT_THAT(trace, Has("url https://store.example/torn*"));
+}
+
 TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {
     openStory(33);
     openMenu();
@@ -354,3 +389,6 @@ TEST_F(BookMenu, OpeningAndClosingAHundredTimesLeavesNodesAndTexturesWhereTheyWe
     EXPECT_EQ(Texture::usage().count, textures);
     EXPECT_THAT(trace, Lacks("page"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Book, BookMenuOn, testing::Values(Tablet, Phone),
+                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });

@@ -53,12 +53,11 @@ void greyfallow_p34::initializeStars() {
         return;
     int k = 0;
     for (std::string_view name : {"stars_view", "stars_view_0"}) {
-        fillStarField(background->find<stars_view>(name),
-                      {{.count = 6 * (k + 1), .smallest = 0.5f, .largest = 1.0f, .skeleton = "spine_grevel_p8_bigstar"},
-                       {.count = 50 * (k + 1) + 100,
-                        .smallest = 0.2f,
-                        .largest = 1.0f,
-                        .skeleton = "spine_grevel_p34_littlestar"}});
+        if (auto* field = background->find<stars_view>(name)) {
+            // The big stars are page 8's.
+            field->addStars(6 * (k + 1), 0.5f, 1.0f, "spine_grevel_p8_bigstar");
+            field->addStars(50 * (k + 1) + 100, 0.2f, 1.0f, "spine_grevel_p34_littlestar");
+        }
         ++k;
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Pages/BookPage.h"
-#include "Pages/StarField.h"
 #include "Pages/Swarm.h"
 #include "Views/p34/View_greyfallow_P34_alienplant_front.h"
 #include "Views/p34/View_greyfallow_P34_rat.h"
 #include "Views/p34/View_greyfallow_P34_well.h"
+#include "Views/stars_view.h"
 #include "Views/units/View_greyfallow_P34_bug.h"
 
 /// A night sky full of things that are not stars. Insects cross it, an owl and the insects are heard now and then,

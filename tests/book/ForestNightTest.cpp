@@ -1,0 +1,42 @@
+#include "Widgets/QORParallax2.h"
+#include "support/Book.h"
+
+namespace {
+
+struct Holder {
+    const char* language;
+    const char* holds;
+    const char* empty;
+};
+
+class FloatingText : public Book, public testing::WithParamInterface<Holder> {
+protected:
+    static engine::Node& layer(std::string_view name) {
+        return *node<QORParallax2>("parallaxContainer").layerNode->require(name);
+    }
+};
+
+} // namespace
+
+TEST_P(FloatingText, RidesInTheLanguagesOwnLayer) {
+    openStory(81, Opening{.language = GetParam().language});
+    EXPECT_EQ(layer(GetParam().holds).children().size(), 1u);
+    EXPECT_TRUE(layer(GetParam().empty).children().empty());
+    if (std::string_view(GetParam().language) == "en") {
+        EXPECT_EQ(layer("stars_view").children().size(), 101u) << "the field's box and its stars";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, FloatingText,
+                         testing::Values(Holder{"en", "text_holder_en", "text_holder"},
+                                         Holder{"es", "text_holder", "text_holder_en"}),
+                         [](const auto& test) { return std::string(test.param.language); });
+
+TEST_F(Book, TheForestSettlesDownwardUnderItsStars) {
+    openStory(81);
+    const drive::Picture before = picture();
+    play("wait 4");
+    EXPECT_NEAR(node("parallaxContainer").position().y, -35, 0.5);
+    // The stars twinkle in the sky above the trees.
+    EXPECT_GT(difference(before, picture(), engine::Rect{{0, 1300}, {1536, 700}}), 0.001);
+}

@@ -1,0 +1,60 @@
+#include "support/Book.h"
+
+namespace {
+
+using enum standin::DeviceClass;
+
+struct Hoofbeat {
+    int page;
+    standin::DeviceClass device;
+    const char* sound;
+    double at;
+};
+
+class HoofbeatOnCue : public Book, public testing::WithParamInterface<Hoofbeat> {};
+class LampLitStable : public Book, public testing::WithParamInterface<int> {};
+
+} // namespace
+
+TEST_P(HoofbeatOnCue, IsHeardOnceAtItsTime) {
+    const Hoofbeat& cue = GetParam();
+    openStory(cue.page, cue.device);
+    play("wait 40");
+    const std::string line = fmt::format("sound *{}.mp3 once", cue.sound);
+    EXPECT_THAT(trace, HasAt(line, cue.at));
+    EXPECT_THAT(trace, HasTimes(line, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, HoofbeatOnCue,
+                         testing::Values(Hoofbeat{71, Tablet, "fx_greyfallow_p71_horse", 28},
+                                         Hoofbeat{71, Phone, "fx_greyfallow_p75_horses", 5},
+                                         Hoofbeat{72, Tablet, "fx_greyfallow_p71_horse", 21},
+                                         Hoofbeat{72, Phone, "fx_greyfallow_p71_horse", 20},
+                                         Hoofbeat{75, Tablet, "fx_greyfallow_p75_horses", 14},
+                                         Hoofbeat{75, Tablet, "fx_greyfallow_p75_gallop", 32},
+                                         Hoofbeat{75, Phone, "fx_greyfallow_p75_horses", 15},
+                                         Hoofbeat{75, Phone, "fx_greyfallow_p75_gallop", 9}),
+                         [](const auto& test) {
+                             return fmt::format("Page{}On{}{}", test.param.page,
+                                                test.param.device == Phone ? "Phone" : "Tablet",
+                                                std::string_view(test.param.sound).ends_with("gallop") ? "Gallop" : "");
+                         });
+
+TEST_F(Book, ASoundStillWaitingStaysSilentOnceThePageIsLeft) {
+    openStory(75);
+    allowMissing();
+    play("wait 20; press rightButton; await page; wait 20");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p75_horses.mp3 once", 1));
+    EXPECT_THAT(trace, Lacks("sound *fx_greyfallow_p75_gallop"));
+}
+
+TEST_P(LampLitStable, Flickers) {
+    openStory(GetParam());
+    const drive::Picture before = picture();
+    play("wait 0.5");
+    // The lamp's flicker changes the brightness of the whole picture.
+    EXPECT_GT(difference(before, picture()), 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, LampLitStable, testing::Values(70, 71, 75),
+                         [](const auto& test) { return fmt::format("Page{}", test.param); });

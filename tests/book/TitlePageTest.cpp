@@ -1,0 +1,91 @@
+#include "Core/QORManager.h"
+#include "support/Book.h"
+
+namespace {
+
+using enum standin::DeviceClass;
+
+struct Layout {
+    standin::DeviceClass device;
+    /// The text the page rests on when the reader comes back from the next page.
+    const char* lastText;
+};
+
+class TitlePage : public Book, public testing::WithParamInterface<Layout> {};
+
+std::string name(const testing::TestParamInfo<Layout>& test) {
+    return test.param.device == Phone ? "Phone" : "Tablet";
+}
+
+} // namespace
+
+TEST_F(Book, TitlePageStepsThroughItsTextsThenLeavesByItsOwnFade) {
+    openStory(1);
+    play("mark; press rightButton; wait 0.5; press rightButton; press leftButton");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap1 once"));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap2"));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap1_inverse"));
+    play("wait 5.2");
+    EXPECT_EQ(node("container/texto_ph").opacity(), 255);
+
+    // The reader's turns after the title step change nothing; the page leaves by itself.
+    play("press rightButton; wait 4.5; mark; press rightButton; wait 3; press leftButton; press rightButton");
+    play("await page; wait 3");
+    EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p1_backg 0 tap3 once", "param Pgs 1.3",
+                                  "animation spine_grevel_p1_seaweed 1 tap3 once",
+                                  "animation spine_grevel_p1_seaweed2 1 tap3 once"));
+    EXPECT_THAT(trace, HasAt("sound *p1_water1.mp3 once", 2));
+    EXPECT_THAT(trace, HasAt("sound *p1_water2.mp3 once", 5));
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p83_atrezzo_bank_fish 0 tap once", 4.5));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_title 0 tap once"));
+    EXPECT_THAT(trace, HasTimes("transition", 1));
+    EXPECT_THAT(trace, Has("transition fade 4"));
+    EXPECT_EQ(pageClass(), "greyfallow_p2");
+}
+
+TEST_F(Book, TitlePageStepsBackThroughItsTextsAndThenOffThePage) {
+    openStory(1);
+    play("press rightButton; wait 3; mark; press leftButton; wait 3.2");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap1_inverse once"));
+    EXPECT_EQ(node("container/texto_ph").opacity(), 0);
+
+    play("mark; press leftButton; await page");
+    EXPECT_THAT(trace, Has("transition turn-back"));
+    EXPECT_THAT(trace, Lacks("param Pgs 1.3"));
+}
+
+// The book refuses turns for a moment after its menu closes: the page must not count that as a step.
+TEST_F(Book, TitlePageStaysAtItsFirstStepWhenTheTurnBackIsRefused) {
+    openStory(1);
+    QORManager::sharedQORManager()->setCanTurnPage(false);
+    play("press leftButton; wait 0.5");
+    QORManager::sharedQORManager()->setCanTurnPage(true);
+    play("mark; press rightButton; wait 0.5");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap1 once"));
+}
+
+TEST_F(Book, TitlePageOnAPhoneWaitsOnItsFirstTurnWithoutMovingTheBackdrop) {
+    openStory(1, phone);
+    play("mark; press rightButton; wait 2; press rightButton; wait 0.4");
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap"));
+    play("wait 0.4; press rightButton; wait 0.5");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap1 once"));
+    play("wait 4.2");
+    EXPECT_EQ(node("container/texto_21").opacity(), 255);
+}
+
+TEST_P(TitlePage, ComingBackFromTheNextPageRestsOnTheLastText) {
+    openStory(2, GetParam().device);
+    play("mark; press leftButton; await rest; press leftButton; wait 2");
+    EXPECT_EQ(pageClass(), GetParam().device == Phone ? "greyfallow_p1_iphone" : "greyfallow_p1");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 start2 once"));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap2_inverse"));
+    EXPECT_EQ(node(std::string("container/") + GetParam().lastText).opacity(), 255);
+
+    play("mark; press rightButton; wait 1");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap3 once"));
+    EXPECT_THAT(trace, Has("param Pgs 1.3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, TitlePage, testing::Values(Layout{Tablet, "texto_ph_2"}, Layout{Phone, "texto_31"}),
+                         name);
