@@ -92,6 +92,7 @@
 #include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
+#include "Pages/story/greyfallow_p83.h"
 #include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
@@ -196,6 +197,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
+        greyfallow_p83Reader,
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
