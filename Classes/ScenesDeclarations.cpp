@@ -82,6 +82,7 @@
 #include "Pages/story/greyfallow_p71.h"
 #include "Pages/story/greyfallow_p72.h"
 #include "Pages/story/greyfallow_p72_iphone.h"
+#include "Pages/story/greyfallow_p73.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
 #include "Pages/story/greyfallow_p76.h"
@@ -188,6 +189,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p71Reader,
         greyfallow_p72Reader,
         greyfallow_p72_iphoneReader,
+        greyfallow_p73Reader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
         greyfallow_p76Reader,
