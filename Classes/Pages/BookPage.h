@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Core/FShake.h"
+#include "Core/QORFlashlight.h"
 #include "Core/QORTextPage.h"
 #include "Performer.h"
+#include "device/Device.h"
 #include "particles/ParticleSystem.h"
 
 /// One armed flag of a staged turn: a turn takes it, and the end of that stage's actions arms the next one.
@@ -116,6 +118,19 @@ protected:
         for (const Tremor& tremor : tremors)
             steps.push_back(FShake::actionWithDuration(tremor.duration, tremor.strength));
         return engine::sequence(std::move(steps));
+    }
+
+    /// Lights the camera torch for a moment and shakes the device with it, like a flash of lightning.
+    void flashTorch(engine::Seconds lit = engine::Seconds{0.5f}) {
+        QORFlashlight::switchFlash(true);
+        engine::device::vibrate(lit);
+        run(engine::after(lit, [] { QORFlashlight::switchFlash(false); }));
+    }
+
+    /// Runs an action on the page text, when the page has one.
+    void runOnText(engine::Ref<engine::Action> action) {
+        if (textImage)
+            textImage->run(std::move(action));
     }
 
     /// Moves the page text into a node of the page's own, at the same position values, so that it moves with it.
