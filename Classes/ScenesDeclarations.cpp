@@ -93,6 +93,7 @@
 #include "Pages/story/greyfallow_p71.h"
 #include "Pages/story/greyfallow_p72.h"
 #include "Pages/story/greyfallow_p72_iphone.h"
+#include "Pages/story/greyfallow_p73.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
 #include "Pages/story/greyfallow_p76.h"
@@ -103,6 +104,7 @@
 #include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
+#include "Pages/story/greyfallow_p83.h"
 #include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
@@ -206,6 +208,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p71Reader,
         greyfallow_p72Reader,
         greyfallow_p72_iphoneReader,
+        greyfallow_p73Reader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
         greyfallow_p76Reader,
@@ -215,6 +218,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
+        greyfallow_p83Reader,
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
