@@ -12,10 +12,13 @@
 #include "Pages/cover/cover_p3.h"
 #include "Pages/extras/ScratchExtras.h"
 #include "Pages/extras/extras_p1.h"
+#include "Pages/extras/extras_p10.h"
+#include "Pages/extras/extras_p12.h"
 #include "Pages/extras/extras_p14.h"
 #include "Pages/extras/extras_p15.h"
 #include "Pages/extras/extras_p4.h"
 #include "Pages/extras/extras_p5.h"
+#include "Pages/extras/extras_p6.h"
 #include "Pages/extras/extras_p9.h"
 #include "Pages/story/greyfallow_p1.h"
 #include "Pages/story/greyfallow_p10.h"
@@ -93,7 +96,12 @@
 #include "Pages/story/greyfallow_p72_iphone.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
+#include "Pages/story/greyfallow_p76.h"
+#include "Pages/story/greyfallow_p77.h"
+#include "Pages/story/greyfallow_p78.h"
+#include "Pages/story/greyfallow_p79.h"
 #include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
 #include "Pages/story/greyfallow_p84.h"
@@ -202,6 +210,11 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p72_iphoneReader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
+        greyfallow_p76Reader,
+        greyfallow_p77Reader,
+        greyfallow_p78Reader,
+        greyfallow_p79Reader,
+        greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
         greyfallow_p84Reader,
@@ -215,9 +228,12 @@ void ScenesDeclarations::loadInstances() {
         extras_p3Reader,
         extras_p4Reader,
         extras_p5Reader,
+        extras_p6Reader,
         extras_p7Reader,
         extras_p8Reader,
         extras_p9Reader,
+        extras_p10Reader,
+        extras_p12Reader,
         extras_p13Reader,
         extras_p14Reader,
         extras_p15Reader,

@@ -131,25 +131,21 @@ void greyfallow_p45::zoomOut() {
 }
 
 void greyfallow_p45::startSoftMovement() {
-    stopAllActions();
-    drift.start(this, size(),
-                {.reach = 0.14f,
-                 .divisor = 35,
-                 .maxAngle = 0.17f,
-                 .moveMin = 0.2s,
-                 .moveMax = 0.37s,
-                 .turnMin = 0.2s,
-                 .turnMax = 0.48s});
+    drift.restart(this, {.reach = 0.14f,
+                         .divisor = 35,
+                         .maxAngle = 0.17f,
+                         .moveMin = 0.2s,
+                         .moveMax = 0.37s,
+                         .turnMin = 0.2s,
+                         .turnMax = 0.48s});
 }
 
 void greyfallow_p45::startTerrorMovement() {
-    stopAllActions();
-    drift.start(this, size(),
-                {.reach = 0.06f,
-                 .divisor = 30,
-                 .maxAngle = 0.35f,
-                 .moveMin = 0.03s,
-                 .moveMax = 0.05s,
-                 .turnMin = 0.03s,
-                 .turnMax = 0.05s});
+    drift.restart(this, {.reach = 0.06f,
+                         .divisor = 30,
+                         .maxAngle = 0.35f,
+                         .moveMin = 0.03s,
+                         .moveMax = 0.05s,
+                         .turnMin = 0.03s,
+                         .turnMax = 0.05s});
 }
