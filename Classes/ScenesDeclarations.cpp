@@ -75,6 +75,7 @@
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p55.h"
 #include "Pages/story/greyfallow_p56.h"
+#include "Pages/story/greyfallow_p57.h"
 #include "Pages/story/greyfallow_p58.h"
 #include "Pages/story/greyfallow_p59.h"
 #include "Pages/story/greyfallow_p6.h"
@@ -192,6 +193,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p54Reader,
         greyfallow_p55Reader,
         greyfallow_p56Reader,
+        greyfallow_p57Reader,
         greyfallow_p58Reader,
         greyfallow_p59Reader,
         greyfallow_p60Reader,
