@@ -266,3 +266,24 @@ TEST_F(Extras, WennasSlowFrightFadesByItselfAndASecondRunsBesideTheFirst) {
     stepFrame();
     EXPECT_EQ(opacityOf("container/recuadro/imagen4"), 0);
 }
+
+namespace {
+
+struct Leaving {
+    int page;
+    bool hidesMask;
+};
+
+class TurningBack : public Extras, public testing::WithParamInterface<Leaving> {};
+
+} // namespace
+
+TEST_P(TurningBack, HidesTheMaskOnlyWhereLeavingDoes) {
+    openExtras(GetParam().page);
+    const engine::Node& mask = node("container/recuadro/mascara");
+    play("press leftButton; wait 0.1");
+    EXPECT_EQ(mask.isVisible(), !GetParam().hidesMask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, TurningBack, testing::Values(Leaving{5, false}, Leaving{9, true}),
+                         [](const auto& test) { return fmt::format("Page{}", test.param.page); });
