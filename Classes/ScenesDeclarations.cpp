@@ -69,11 +69,15 @@
 #include "Pages/story/greyfallow_p48.h"
 #include "Pages/story/greyfallow_p49.h"
 #include "Pages/story/greyfallow_p5.h"
+#include "Pages/story/greyfallow_p50.h"
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
+#include "Pages/story/greyfallow_p53.h"
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p55.h"
+#include "Pages/story/greyfallow_p56.h"
 #include "Pages/story/greyfallow_p58.h"
+#include "Pages/story/greyfallow_p59.h"
 #include "Pages/story/greyfallow_p6.h"
 #include "Pages/story/greyfallow_p60.h"
 #include "Pages/story/greyfallow_p61.h"
@@ -92,7 +96,12 @@
 #include "Pages/story/greyfallow_p72_iphone.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
+#include "Pages/story/greyfallow_p76.h"
+#include "Pages/story/greyfallow_p77.h"
+#include "Pages/story/greyfallow_p78.h"
+#include "Pages/story/greyfallow_p79.h"
 #include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
 #include "Pages/story/greyfallow_p84.h"
@@ -175,11 +184,15 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p47Reader,
         greyfallow_p48Reader,
         greyfallow_p49Reader,
+        greyfallow_p50Reader,
         greyfallow_p51Reader,
         greyfallow_p52Reader,
+        greyfallow_p53Reader,
         greyfallow_p54Reader,
         greyfallow_p55Reader,
+        greyfallow_p56Reader,
         greyfallow_p58Reader,
+        greyfallow_p59Reader,
         greyfallow_p60Reader,
         greyfallow_p61Reader,
         greyfallow_p62Reader,
@@ -196,6 +209,11 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p72_iphoneReader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
+        greyfallow_p76Reader,
+        greyfallow_p77Reader,
+        greyfallow_p78Reader,
+        greyfallow_p79Reader,
+        greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
         greyfallow_p84Reader,

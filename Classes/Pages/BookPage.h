@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/FShake.h"
 #include "Core/QORFlashlight.h"
 #include "Core/QORTextPage.h"
 #include "Performer.h"
@@ -87,6 +88,36 @@ protected:
     /// Fades a placeholder in, easing in and out, once `wait` has passed.
     static void revealDialog(engine::Node* placeholder, engine::Seconds wait, engine::Seconds over) {
         placeholder->run(engine::sequence(engine::delay(wait), engine::sineInOut(engine::fadeIn(over))));
+    }
+
+    /// Fades `from` out, dropping whatever else it was doing, and `wait` after that starts fades `to` in; both ease
+    /// in and out. Either may be absent.
+    static void crossFade(engine::Node* from, engine::Node* to, engine::Seconds out, engine::Seconds wait,
+                          engine::Seconds in) {
+        if (from) {
+            from->stopAllActions();
+            from->run(engine::sineInOut(engine::fadeOut(out)));
+        }
+        if (to)
+            revealDialog(to, wait, in);
+    }
+
+    /// The page text gives way to a dialog.
+    void crossFadeTextTo(engine::Node* dialog, engine::Seconds out, engine::Seconds wait, engine::Seconds in) {
+        crossFade(textImage.get(), dialog, out, wait, in);
+    }
+
+    struct Tremor {
+        engine::Seconds duration;
+        float strength;
+    };
+
+    /// Shakes one after another, each as strong on both axes; the node ends where it stood.
+    static engine::Step shakes(std::initializer_list<Tremor> tremors) {
+        std::vector<engine::Step> steps;
+        for (const Tremor& tremor : tremors)
+            steps.push_back(FShake::actionWithDuration(tremor.duration, tremor.strength));
+        return engine::sequence(std::move(steps));
     }
 
     /// Lights the camera torch for a moment and shakes the device with it, like a flash of lightning.

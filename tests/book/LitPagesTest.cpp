@@ -85,6 +85,11 @@ TEST_P(LitScarePage, ScaresOnceTheCameraHasGlidedInThenShakesAndLetsThePageGo) {
     play("wait 2.5");
     if (GetParam().waitsForTheReader) {
         EXPECT_THAT(trace, Lacks("animation *p60_corley 0 tap"));
+        // The camera stands still now, but the light on the wall goes on flickering.
+        const engine::Rect wall{{1000, 1250}, {450, 300}};
+        const float now = lightIn(picture(), wall);
+        play("wait 0.25");
+        EXPECT_GT(std::abs(lightIn(picture(), wall) - now), 0.5f);
         play("tap 300 300");
     }
     EXPECT_THAT(trace, HasInOrder("animation *p60_wenna 0 tap once", "animation *p60_corley 0 tap once"));

@@ -1,10 +1,9 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORManager.h"
 #include "Menu/QORMenu.h"
+#include "Online/QORBannerModel.h"
 #include "Utils/QORMask.h"
 #include "files/FileSystem.h"
-
-#include "Online/QORBannerModel.h"
 #include "files/Settings.h"
 #include "particles/ParticleSystem.h"
 #include "physics/PhysicsWorld.h"
@@ -15,6 +14,7 @@
 #include "support/LoopbackServer.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
+
 #include <fstream>
 
 using namespace engine;
