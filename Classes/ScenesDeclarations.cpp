@@ -13,6 +13,7 @@
 #include "Pages/extras/ScratchExtras.h"
 #include "Pages/extras/extras_p1.h"
 #include "Pages/extras/extras_p10.h"
+#include "Pages/extras/extras_p11.h"
 #include "Pages/extras/extras_p12.h"
 #include "Pages/extras/extras_p14.h"
 #include "Pages/extras/extras_p15.h"
@@ -237,6 +238,7 @@ void ScenesDeclarations::loadInstances() {
         extras_p8Reader,
         extras_p9Reader,
         extras_p10Reader,
+        extras_p11Reader,
         extras_p12Reader,
         extras_p13Reader,
         extras_p14Reader,
