@@ -90,3 +90,36 @@ TEST_F(KineticScroll, GlidesOnAtTheStrokesSpeedUpToTheLimit) {
         scroll->update(1.f / 60);
     EXPECT_EQ(text->position(), (Vec2{0, 200}));
 }
+
+TEST_F(KineticScroll, LeavesAnAxisThatIsOffAloneAndStopsGlidingAtATouch) {
+    auto now = 5000ms;
+    host().clock = [&] { return now; };
+    auto* text = addTo(scene);
+    QORScroll* scroll = QORScroll::sharedQORScroll();
+    scroll->initScroll(0, 0, -1500, 0, 1, text);
+    scene->listen({.began = std::bind_front(&QORScroll::onTouchBegan, scroll),
+                   .moved = std::bind_front(&QORScroll::onTouchMoved, scroll),
+                   .ended = std::bind_front(&QORScroll::onTouchEnded, scroll)});
+
+    TouchDispatcher& touches = TouchDispatcher::instance();
+    touches.dispatch(TouchPhase::Began, 0, {100, 100});
+    touches.dispatch(TouchPhase::Moved, 0, {300, 90});
+    now += 100ms;
+    touches.dispatch(TouchPhase::Moved, 0, {300, 40});
+    touches.dispatch(TouchPhase::Ended, 0, {300, 40});
+    EXPECT_EQ(text->position(), (Vec2{0, -60}));
+    scroll->update(1.f / 60);
+    EXPECT_EQ(text->position().x, 0);
+    EXPECT_NEAR(text->position().y, -65.833, 0.001) << "350 points a second, downwards";
+
+    touches.dispatch(TouchPhase::Began, 0, {300, 40});
+    const Vec2 caught = text->position();
+    scroll->update(1.f / 60);
+    EXPECT_EQ(text->position(), caught);
+
+    scroll->initScroll(0, 0, 0, 0, 1, text);
+    touches.dispatch(TouchPhase::Moved, 0, {200, 300});
+    touches.dispatch(TouchPhase::Ended, 0, {200, 300});
+    scroll->update(1.f / 60);
+    EXPECT_EQ(text->position(), caught) << "with both axes off nothing moves";
+}
