@@ -221,6 +221,25 @@ TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
     }
 }
 
+TEST_F(OnlinePages, OnAPhoneTheCampaignIsThePhonesOneAndHangsFromItsPlaceholder) {
+    server.serve("campaigns_inApp/00.campaign_android.json",
+                 {R"({"campaign_name": "summer", "version": 1, "active": true, "link": "https://example.org/summer",
+                      "excluded_apps": [], "languages": ["en"]})"});
+    server.serve("campaigns_inApp/summer/summer_iphone_en.jpg", {anAdPicture()});
+    open({.device = phone,
+          .chapter = moreChapter,
+          .page = promotionPage,
+          .dataFolder = data.path(),
+          .contentServer = server.url()});
+    QORInAppCampaignManager::getInstance()->start(QORManager::sharedQORManager()->bookModel);
+    play("await network");
+    EXPECT_TRUE(QORInAppCampaignManager::getInstance()->canShowCampaign());
+
+    const auto& picture = *addCampaignPage()->find("PH")->children().front();
+    EXPECT_EQ(picture.anchor(), (engine::Vec2{0.5f, 1.0f}));
+    EXPECT_FLOAT_EQ(picture.scale(), 2.0f);
+}
+
 TEST_F(OnlinePages, TheCampaignPageWithoutItsPictureStillShowsAndCloses) {
     open({.chapter = moreChapter, .page = promotionPage, .dataFolder = data.path()});
     QORAdPage* campaign = addCampaignPage();
