@@ -12,10 +12,13 @@
 #include "Pages/cover/cover_p3.h"
 #include "Pages/extras/ScratchExtras.h"
 #include "Pages/extras/extras_p1.h"
+#include "Pages/extras/extras_p10.h"
+#include "Pages/extras/extras_p12.h"
 #include "Pages/extras/extras_p14.h"
 #include "Pages/extras/extras_p15.h"
 #include "Pages/extras/extras_p4.h"
 #include "Pages/extras/extras_p5.h"
+#include "Pages/extras/extras_p6.h"
 #include "Pages/extras/extras_p9.h"
 #include "Pages/story/greyfallow_p1.h"
 #include "Pages/story/greyfallow_p10.h"
@@ -59,14 +62,21 @@
 #include "Pages/story/greyfallow_p42.h"
 #include "Pages/story/greyfallow_p43.h"
 #include "Pages/story/greyfallow_p44.h"
+#include "Pages/story/greyfallow_p45.h"
 #include "Pages/story/greyfallow_p46.h"
 #include "Pages/story/greyfallow_p47.h"
 #include "Pages/story/greyfallow_p48.h"
 #include "Pages/story/greyfallow_p49.h"
 #include "Pages/story/greyfallow_p5.h"
+#include "Pages/story/greyfallow_p50.h"
 #include "Pages/story/greyfallow_p51.h"
 #include "Pages/story/greyfallow_p52.h"
+#include "Pages/story/greyfallow_p53.h"
 #include "Pages/story/greyfallow_p54.h"
+#include "Pages/story/greyfallow_p55.h"
+#include "Pages/story/greyfallow_p56.h"
+#include "Pages/story/greyfallow_p58.h"
+#include "Pages/story/greyfallow_p59.h"
 #include "Pages/story/greyfallow_p6.h"
 #include "Pages/story/greyfallow_p60.h"
 #include "Pages/story/greyfallow_p61.h"
@@ -75,6 +85,7 @@
 #include "Pages/story/greyfallow_p64.h"
 #include "Pages/story/greyfallow_p65.h"
 #include "Pages/story/greyfallow_p66.h"
+#include "Pages/story/greyfallow_p67.h"
 #include "Pages/story/greyfallow_p68.h"
 #include "Pages/story/greyfallow_p69.h"
 #include "Pages/story/greyfallow_p7.h"
@@ -84,7 +95,12 @@
 #include "Pages/story/greyfallow_p72_iphone.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
+#include "Pages/story/greyfallow_p76.h"
+#include "Pages/story/greyfallow_p77.h"
+#include "Pages/story/greyfallow_p78.h"
+#include "Pages/story/greyfallow_p79.h"
 #include "Pages/story/greyfallow_p8.h"
+#include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
 #include "Pages/story/greyfallow_p84.h"
@@ -162,13 +178,20 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p42Reader,
         greyfallow_p43Reader,
         greyfallow_p44Reader,
+        greyfallow_p45Reader,
         greyfallow_p46Reader,
         greyfallow_p47Reader,
         greyfallow_p48Reader,
         greyfallow_p49Reader,
+        greyfallow_p50Reader,
         greyfallow_p51Reader,
         greyfallow_p52Reader,
+        greyfallow_p53Reader,
         greyfallow_p54Reader,
+        greyfallow_p55Reader,
+        greyfallow_p56Reader,
+        greyfallow_p58Reader,
+        greyfallow_p59Reader,
         greyfallow_p60Reader,
         greyfallow_p61Reader,
         greyfallow_p62Reader,
@@ -176,6 +199,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p64Reader,
         greyfallow_p65Reader,
         greyfallow_p66Reader,
+        greyfallow_p67Reader,
         greyfallow_p68Reader,
         greyfallow_p69Reader,
         greyfallow_p70Reader,
@@ -184,6 +208,11 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p72_iphoneReader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
+        greyfallow_p76Reader,
+        greyfallow_p77Reader,
+        greyfallow_p78Reader,
+        greyfallow_p79Reader,
+        greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
         greyfallow_p84Reader,
@@ -197,9 +226,12 @@ void ScenesDeclarations::loadInstances() {
         extras_p3Reader,
         extras_p4Reader,
         extras_p5Reader,
+        extras_p6Reader,
         extras_p7Reader,
         extras_p8Reader,
         extras_p9Reader,
+        extras_p10Reader,
+        extras_p12Reader,
         extras_p13Reader,
         extras_p14Reader,
         extras_p15Reader,

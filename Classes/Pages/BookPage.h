@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Core/FShake.h"
+#include "Core/QORFlashlight.h"
 #include "Core/QORTextPage.h"
 #include "Performer.h"
+#include "device/Device.h"
 #include "particles/ParticleSystem.h"
 
 /// One armed flag of a staged turn: a turn takes it, and the end of that stage's actions arms the next one.
@@ -85,6 +88,49 @@ protected:
     /// Fades a placeholder in, easing in and out, once `wait` has passed.
     static void revealDialog(engine::Node* placeholder, engine::Seconds wait, engine::Seconds over) {
         placeholder->run(engine::sequence(engine::delay(wait), engine::sineInOut(engine::fadeIn(over))));
+    }
+
+    /// Fades `from` out, dropping whatever else it was doing, and `wait` after that starts fades `to` in; both ease
+    /// in and out. Either may be absent.
+    static void crossFade(engine::Node* from, engine::Node* to, engine::Seconds out, engine::Seconds wait,
+                          engine::Seconds in) {
+        if (from) {
+            from->stopAllActions();
+            from->run(engine::sineInOut(engine::fadeOut(out)));
+        }
+        if (to)
+            revealDialog(to, wait, in);
+    }
+
+    /// The page text gives way to a dialog.
+    void crossFadeTextTo(engine::Node* dialog, engine::Seconds out, engine::Seconds wait, engine::Seconds in) {
+        crossFade(textImage.get(), dialog, out, wait, in);
+    }
+
+    struct Tremor {
+        engine::Seconds duration;
+        float strength;
+    };
+
+    /// Shakes one after another, each as strong on both axes; the node ends where it stood.
+    static engine::Step shakes(std::initializer_list<Tremor> tremors) {
+        std::vector<engine::Step> steps;
+        for (const Tremor& tremor : tremors)
+            steps.push_back(FShake::actionWithDuration(tremor.duration, tremor.strength));
+        return engine::sequence(std::move(steps));
+    }
+
+    /// Lights the camera torch for a moment and shakes the device with it, like a flash of lightning.
+    void flashTorch(engine::Seconds lit = engine::Seconds{0.5f}) {
+        QORFlashlight::switchFlash(true);
+        engine::device::vibrate(lit);
+        run(engine::after(lit, [] { QORFlashlight::switchFlash(false); }));
+    }
+
+    /// Runs an action on the page text, when the page has one.
+    void runOnText(engine::Ref<engine::Action> action) {
+        if (textImage)
+            textImage->run(std::move(action));
     }
 
     /// Moves the page text into a node of the page's own, at the same position values, so that it moves with it.

@@ -36,6 +36,13 @@ public:
         cameraMovement();
     }
 
+    /// For a page that drifts as a whole: ends every action of the page, the drift before included, and starts
+    /// anew from where the page stands.
+    void restart(engine::Node* page, const Style& style) {
+        page->stopAllActions();
+        start(page, page->size(), style);
+    }
+
     /// Where the running drift is centred.
     engine::Vec2 centre() const { return driftCentre; }
 

@@ -7,6 +7,9 @@ using enum standin::DeviceClass;
 struct Zoom {
     standin::DeviceClass device;
     float scale;
+    /// What the credit cards grow to; the seventh grows less on phones.
+    float cardScale;
+    float seventhCardScale;
 };
 
 class FinaleZoom : public Book, public testing::WithParamInterface<Zoom> {};
@@ -61,13 +64,18 @@ TEST_F(Book, ATurnJustBeforeTheEndOfTheRollIsTheOnlyOne) {
     EXPECT_EQ(pageClass(), "greyfallow_p87");
 }
 
-TEST_P(FinaleZoom, TheScareZoomsToTheDeviceClasssScale) {
+TEST_P(FinaleZoom, TheScareAndTheCardsGrowToTheDeviceClasssScales) {
     openStory(88, GetParam().device);
     play("wait 10; tap 768 1000; wait 1");
     EXPECT_NEAR(node("background").scale(), GetParam().scale, 0.001);
+
+    play("wait 55");
+    EXPECT_NEAR(node("credits/dialog6").scale(), GetParam().cardScale, 0.001);
+    EXPECT_NEAR(node("credits/dialog7").scale(), GetParam().seventhCardScale, 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, FinaleZoom, testing::Values(Zoom{Tablet, 2.0f}, Zoom{Phone, 1.2f}),
+INSTANTIATE_TEST_SUITE_P(Story, FinaleZoom,
+                         testing::Values(Zoom{Tablet, 2.0f, 1.8f, 1.8f}, Zoom{Phone, 1.2f, 2.1f, 1.8f}),
                          [](const auto& test) { return test.param.device == Phone ? "Phone" : "Tablet"; });
 
 TEST_P(ClosingLinks, EachSignOpensItsLinkEveryTime) {

@@ -40,3 +40,24 @@ TEST_F(Book, TheForestSettlesDownwardUnderItsStars) {
     // The stars twinkle in the sky above the trees.
     EXPECT_GT(difference(before, picture(), engine::Rect{{0, 1300}, {1536, 700}}), 0.001);
 }
+
+TEST_F(Book, TheFirstTurnBlowsUpTheForestAndTheNextOneLeavesOnceItHasSettled) {
+    openStory(80);
+    EXPECT_EQ(node("container/stars_view").children().size(), 51u);
+    const drive::Picture before = picture();
+    play("mark; press rightButton; wait 1");
+    EXPECT_THAT(trace, Lacks("page"));
+    EXPECT_THAT(trace, Has("sound *fx_greyfallow_p80_start.mp3 once"));
+    play("press rightButton; wait 5");
+    EXPECT_THAT(trace, Lacks("page"));
+    EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p80_forest 0 explode once", "sound *p80_explosion.mp3 once",
+                                  "animation spine_grevel_p80_bush 0 explode once", "torch on", "vibrate 0.5",
+                                  "torch off", "sound *p80_explosion2.mp3 once"));
+    EXPECT_THAT(trace, HasTimes("torch on", 2));
+    EXPECT_GT(difference(before, picture()), 0.2);
+
+    allowMissing();
+    play("mark; press rightButton; await page");
+    EXPECT_THAT(trace, Has("transition fade 2"));
+    EXPECT_THAT(trace.of("torch").back(), "off");
+}

@@ -1,3 +1,5 @@
+#include "Views/p57/View_greyfallow_P57_wenna.h"
+#include "Views/p60/View_greyfallow_P60_wenna.h"
 #include "scene/Screen.h"
 #include "support/Book.h"
 
@@ -83,6 +85,11 @@ TEST_P(LitScarePage, ScaresOnceTheCameraHasGlidedInThenShakesAndLetsThePageGo) {
     play("wait 2.5");
     if (GetParam().waitsForTheReader) {
         EXPECT_THAT(trace, Lacks("animation *p60_corley 0 tap"));
+        // The camera stands still now, but the light on the wall goes on flickering.
+        const engine::Rect wall{{1000, 1250}, {450, 300}};
+        const float now = lightIn(picture(), wall);
+        play("wait 0.25");
+        EXPECT_GT(std::abs(lightIn(picture(), wall) - now), 0.5f);
         play("tap 300 300");
     }
     EXPECT_THAT(trace, HasInOrder("animation *p60_wenna 0 tap once", "animation *p60_corley 0 tap once"));
@@ -110,3 +117,23 @@ TEST_P(LitScarePage, ScaresOnceTheCameraHasGlidedInThenShakesAndLetsThePageGo) {
 INSTANTIATE_TEST_SUITE_P(Story, LitScarePage,
                          testing::Values(Scare{standin::DeviceClass::Tablet, true},
                                          Scare{standin::DeviceClass::Phone, false}));
+
+// Wenna of the jump scare has no files in this book; Wenna of the lit scare is handed no dialogs.
+TEST_F(Book, FlashCharactersWithoutTheirFilesOrDialogsActOnNothing) {
+    openStory(60);
+    allowMissing();
+    auto* jump = engine::create<View_greyfallow_P57_wenna>();
+    auto* scare = engine::create<View_greyfallow_P60_wenna>();
+    for (engine::Node* view : {static_cast<engine::Node*>(jump), static_cast<engine::Node*>(scare)}) {
+        view->setName("nobody");
+        node(".").addChild(view);
+    }
+    scare->setDialogs(nullptr, nullptr);
+    play("mark");
+    jump->animate();
+    jump->sketchbookAnimate();
+    scare->animate();
+    play("wait 2");
+    EXPECT_THAT(trace, Lacks("animation *p57_wenna*"));
+    EXPECT_THAT(trace, Has("sound *p60_interference*"));
+}

@@ -25,13 +25,16 @@ std::string anAdPicture() {
 
 class OnlinePages : public Book {
 protected:
-    void serveAd() {
+    void serveAd(const std::string& device = "ipad") {
         server.serve("remoteAds_inApp/00.ads.json", {R"({"ads": {"duskfolio": {"book_end": "sequel"}}})"});
         server.serve("remoteAds_inApp/sequel/ad_sequel.json",
                      {R"({"version": 1, "linkA": "https://example.org/a", "linkB": "allapps",
                           "linkC": "https://example.org/c", "linkD": "https://example.org/d"})"});
-        server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {anAdPicture()});
+        server.serve("remoteAds_inApp/sequel/ad_sequel_" + device + "_en.jpg", {anAdPicture()});
     }
+
+    /// The downloaded picture, which the ad page adds last.
+    engine::Sprite& adPicture() { return dynamic_cast<engine::Sprite&>(*page()->children().back()); }
 
     /// Nothing in the book shows the campaign page; it is put over the current page as its scene would be.
     QORAdPage* addCampaignPage() {
@@ -63,6 +66,8 @@ TEST_F(OnlinePages, TheAdPageShowsItsAdOnceItHasComeAndOpensALinkAQuarter) {
     // Shown again, it has the picture, and each quarter of the screen opens its own link.
     play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark");
     EXPECT_EQ(nodeAt("background"), nullptr);
+    EXPECT_FLOAT_EQ(adPicture().scale(), 1.6f);
+    EXPECT_EQ(adPicture().position(), (engine::Vec2{768, 1024}));
     const std::string query = "?pid=duskfolio_Ad&c=more_3";
     play("tap 300 1800; tap 1300 1800; tap 1300 300; tap 300 300; tap 768 1024");
     EXPECT_THAT(trace, HasInOrder("url https://example.org/a" + query, "url https://example.org/store/all",
@@ -75,6 +80,21 @@ TEST_F(OnlinePages, TheAdPageShowsItsAdOnceItHasComeAndOpensALinkAQuarter) {
     play("mark; swipe 1300 1000 200 1000 0.2; await rest");
     EXPECT_THAT(trace, Lacks("url"));
     EXPECT_THAT(trace, Has("page QORSpam"));
+}
+
+TEST_F(OnlinePages, OnAPhoneTheAdIsThePhonesOneAtItsOwnSize) {
+    serveAd("iphone");
+    open({.device = phone,
+          .chapter = moreChapter,
+          .page = adPage,
+          .dataFolder = data.path(),
+          .contentServer = server.url()});
+    play("await network; read-on; await rest; swipe 60 568 580 568 0.2; await rest; mark");
+    EXPECT_EQ(nodeAt("background"), nullptr);
+    EXPECT_FLOAT_EQ(adPicture().scale(), 1.0f);
+    EXPECT_EQ(adPicture().position(), (engine::Vec2{320, 568}));
+    play("tap 500 1000");
+    EXPECT_THAT(trace, Has("url https://example.org/store/all"));
 }
 
 TEST_F(OnlinePages, TheAdPageWithoutAServerOpensNothing) {
@@ -199,6 +219,25 @@ TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
             EXPECT_THAT(trace, Has("transition fade 1.5"));
         }
     }
+}
+
+TEST_F(OnlinePages, OnAPhoneTheCampaignIsThePhonesOneAndHangsFromItsPlaceholder) {
+    server.serve("campaigns_inApp/00.campaign_android.json",
+                 {R"({"campaign_name": "summer", "version": 1, "active": true, "link": "https://example.org/summer",
+                      "excluded_apps": [], "languages": ["en"]})"});
+    server.serve("campaigns_inApp/summer/summer_iphone_en.jpg", {anAdPicture()});
+    open({.device = phone,
+          .chapter = moreChapter,
+          .page = promotionPage,
+          .dataFolder = data.path(),
+          .contentServer = server.url()});
+    QORInAppCampaignManager::getInstance()->start(QORManager::sharedQORManager()->bookModel);
+    play("await network");
+    EXPECT_TRUE(QORInAppCampaignManager::getInstance()->canShowCampaign());
+
+    const auto& picture = *addCampaignPage()->find("PH")->children().front();
+    EXPECT_EQ(picture.anchor(), (engine::Vec2{0.5f, 1.0f}));
+    EXPECT_FLOAT_EQ(picture.scale(), 2.0f);
 }
 
 TEST_F(OnlinePages, TheCampaignPageWithoutItsPictureStillShowsAndCloses) {

@@ -58,3 +58,23 @@ TEST_P(LampLitStable, Flickers) {
 
 INSTANTIATE_TEST_SUITE_P(Story, LampLitStable, testing::Values(70, 71, 75),
                          [](const auto& test) { return fmt::format("Page{}", test.param); });
+
+TEST_F(Book, TheHorseGallopsOnceAtTheFirstTapAfterTheHerd) {
+    openStory(76);
+    play("wait 3");
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p75_horses.mp3 once", 3));
+    const drive::Picture before = picture();
+    play("mark; tap-node container/spine; wait 0.3; tap-node container/spine; wait 1");
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p76_horse.mp3 once", 0));
+    EXPECT_THAT(trace, HasAt("vibrate 0.5", 0.9));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p76_horse 0 tap", 1));
+    EXPECT_GT(difference(before, picture()), 0.05);
+    play("wait 40");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p76_horse.mp3 once", 1));
+}
+
+TEST_F(Book, TheHorseGallopsByItselfOnAPhoneThatWaits) {
+    openStory(76, phone);
+    play("wait 12");
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p76_horse.mp3 once", 11));
+}

@@ -89,3 +89,16 @@ TEST_P(TitlePage, ComingBackFromTheNextPageRestsOnTheLastText) {
 
 INSTANTIATE_TEST_SUITE_P(Story, TitlePage, testing::Values(Layout{Tablet, "texto_ph_2"}, Layout{Phone, "texto_31"}),
                          name);
+
+// When the book refuses the page's own fade turn, the reader's next forward turn asks for it again.
+TEST_F(Book, TitlePageAsksAgainForItsFadeTurnWhenItWasRefused) {
+    openStory(1);
+    play("press rightButton; wait 5.2; press rightButton; wait 4.5; press rightButton; wait 4");
+    QORManager::sharedQORManager()->setCanTurnPage(false);
+    play("wait 3");
+    QORManager::sharedQORManager()->setCanTurnPage(true);
+    EXPECT_THAT(trace, Lacks("transition fade 4"));
+
+    play("mark; press rightButton; await page 1");
+    EXPECT_THAT(trace, Has("transition fade 4"));
+}

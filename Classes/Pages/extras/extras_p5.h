@@ -6,8 +6,7 @@
 /// How Wenna was drawn among the insects. The phone layout lets the reader rub in silence.
 class extras_p5 : public MakingOfPage {
 public:
-    extras_p5()
-        : MakingOfPage({.rubbing = {.silentIn = "iphone", .keepsText = false}, .unmaskedOnLeaving = false}) {
+    extras_p5() : MakingOfPage({.rubbing = {.silentIn = "iphone", .keepsText = false}, .unmaskedOnLeaving = false}) {
         registerReaders<View_greyfallow_P37_wennaReader>();
     }
 

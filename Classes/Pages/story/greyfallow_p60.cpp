@@ -67,13 +67,11 @@ void greyfallow_p60::turnForwardPage() {
 }
 
 void greyfallow_p60::startTerrorMovementAndLight() {
-    stopAllActions();
-    drift.start(this, size(),
-                {.reach = 0.2f,
-                 .divisor = 30,
-                 .maxAngle = 0.35f,
-                 .moveMin = 0.09s,
-                 .moveMax = 0.15s,
-                 .turnMin = 0.09s,
-                 .turnMax = 0.15s});
+    drift.restart(this, {.reach = 0.2f,
+                         .divisor = 30,
+                         .maxAngle = 0.35f,
+                         .moveMin = 0.09s,
+                         .moveMax = 0.15s,
+                         .turnMin = 0.09s,
+                         .turnMax = 0.15s});
 }

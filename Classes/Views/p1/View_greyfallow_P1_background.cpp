@@ -36,11 +36,11 @@ void View_greyfallow_P1_background::setPageBackward(Callback done, int step) {
 }
 
 void View_greyfallow_P1_background::setPageGoingRight(Callback done) {
-    spine->play(0, "start2").onEnd([done] { callIfSet(done); });
+    spine->play(0, "start2").onEnd([done = std::move(done)] { callIfSet(done); });
 }
 
 // Before the view has entered there is nothing to wait for.
 void View_greyfallow_P1_background::wait(Callback done, Seconds time) {
     if (hasSkeleton())
-        run(after(time, [done] { callIfSet(done); }));
+        run(after(time, [done = std::move(done)] { callIfSet(done); }));
 }

@@ -65,8 +65,9 @@ void QORLoggingManager::loadJson() {
     if (std::filesystem::path(file).is_absolute() && std::filesystem::is_regular_file(file)) {
         const std::optional<std::string> text = engine::files::read(file);
         if (text) {
-            // Iterative, so that a deeply nested file cannot exhaust the stack.
-            document->json.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
+            // Iterative, so that a deeply nested file cannot exhaust the stack; and UTF-8, as it is uploaded.
+            document->json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text->data(),
+                                                                                                         text->size());
             if (!document->json.HasParseError() && document->isValid())
                 return;
         }

@@ -3,6 +3,8 @@
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
+#include <limits>
+
 using namespace engine;
 
 QOREffectSprite* QOREffectSprite::create(std::string_view file) {
@@ -26,8 +28,10 @@ QOREffectSprite* QOREffectSprite::createWithSpriteObject(Sprite* sprite) {
 
 bool QOREffectSprite::initWithSpriteObject(Sprite* sprite) {
     spriteObject = sprite;
+    // Behind the sprite, so that its lights are current before it draws: a uniform changed after its triangles are
+    // queued would flush them with the old values, a frame late.
     if (sprite)
-        sprite->addChild(this);
+        sprite->addChild(this, std::numeric_limits<int>::min());
     return true;
 }
 

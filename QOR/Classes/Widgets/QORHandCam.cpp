@@ -2,14 +2,17 @@
 
 #include "Widgets/QORParallax2.h"
 #include "actions/Actions.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "scene/Screen.h"
 
 using namespace engine;
 
 bool QORHandCam::init() {
-    if (!target)
+    if (!target) {
+        log("A hand-held camera needs a node to film");
         return false;
+    }
     createCameraNode();
     return true;
 }

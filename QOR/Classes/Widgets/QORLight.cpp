@@ -6,13 +6,25 @@
 
 using namespace engine;
 
+namespace {
+
+/// Lit pages come one after another: their normal maps outlive the purges between pages.
+Ref<Texture> keptForGood(Ref<Texture> texture) {
+    static auto& kept = *new std::vector<Ref<Texture>>;
+    if (texture && std::ranges::find(kept, texture) == kept.end())
+        kept.push_back(texture);
+    return texture;
+}
+
+} // namespace
+
 bool QORLight::initWithNormalMap(Node* node, std::string_view normalMapFile) {
     const bool isSpine = QORShaders::isSpine(node);
     const Size size = QORShaders::sizeOf(node);
 
     QORShaders::apply(node, "pointlight.frag");
     QORShaders::setUniform(node, "u_contentSize", size.toVec2());
-    QORShaders::setUniform(node, "u_normals", TextureCache::instance().load(normalMapFile));
+    QORShaders::setUniform(node, "u_normals", keptForGood(TextureCache::instance().load(normalMapFile)));
     setLightColor(node, white);
     setBrightness(node, 2);
     setAmbientLightColor(node, black);

@@ -20,7 +20,8 @@ void QORLightDebug::initWithValues(Vec2 position, float cutoff, float half, floa
     halfRadius = half;
     depth = lightDepth;
     intensity = brightness;
-    setOpacity(static_cast<int>(static_cast<unsigned>(opacityLevel) & 0xff));
+    // Through a wide integer, so that a negative level wraps instead of being undefined.
+    setOpacity(static_cast<int>(static_cast<unsigned long long>(static_cast<long long>(opacityLevel)) & 0xff));
     updateInfo();
 }
 

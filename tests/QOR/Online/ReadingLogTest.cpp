@@ -48,7 +48,8 @@ TEST_F(ReadingLog, AnUnusableFileStartsANewLogAndAnIntegerSecondsIsKept) {
           std::string(R"({"userCode":-1,"sections":0,"seconds":0.0,"idBook":1,"bio":0})"),
           std::string(R"({"userCode":0,"sections":"8","seconds":0.0,"idBook":1,"bio":0})"),
           std::string(R"({"userCode":0,"sections":0,"idBook":1,"bio":0})"), std::string(200000, '['),
-          std::string("\0\xff\xfe", 3)}) {
+          std::string("\0\xff\xfe", 3),
+          std::string(R"({"userCode":0,"sections":0,"seconds":0.0,"idBook":1,"bio":0,"note":")") + "\xff\"}"}) {
         data.put("tracking_log_stacked.json", damaged);
         restart();
         EXPECT_EQ(saved(), newLog) << damaged.substr(0, 60);

@@ -31,6 +31,41 @@ TEST_F(HandCam, TakesOverTheChildrenAndSwaysAboutTheCentreWithoutDrifting) {
     EXPECT_NEAR(farthest.z, 0.221, 0.08);
 }
 
+namespace {
+
+struct Counter : Node {
+    int steps = 0;
+    void update(float) override { ++steps; }
+};
+
+} // namespace
+
+TEST_F(HandCam, KeepsTheChildrensOrderAndTheirFrameStepsAndStandsStillUntilStarted) {
+    auto* page = addTo(scene);
+    auto* first = addTo<Counter>(page);
+    auto* second = addTo<Counter>(page);
+    first->scheduleUpdate();
+    auto* cam = create<QORHandCam>(page);
+    ASSERT_EQ(page->children().size(), 1u);
+    ASSERT_EQ(cam->children().size(), 2u);
+    EXPECT_EQ(cam->children()[0].get(), first);
+    EXPECT_EQ(cam->children()[1].get(), second);
+    EXPECT_FLOAT_EQ(cam->scale(), 1.03f);
+    EXPECT_EQ(cam->anchor(), (Vec2{1, -1}));
+
+    const Vec2 still = cam->position();
+    for (int frame = 0; frame < 10; ++frame)
+        step();
+    EXPECT_EQ(cam->position(), still);
+    EXPECT_EQ(first->steps, 10);
+    EXPECT_EQ(second->steps, 10) << "every moved node steps each frame";
+
+    cam->setHandPosition({0.5f, 0.5f});
+    EXPECT_NEAR(cam->position().x, 768, 0.01);
+    EXPECT_NEAR(cam->position().y, 1024, 0.01);
+    EXPECT_EQ(create<QORHandCam>(nullptr), nullptr);
+}
+
 TEST_F(KineticScroll, GlidesOnAtTheStrokesSpeedUpToTheLimit) {
     auto now = 5000ms;
     host().clock = [&] { return now; };

@@ -51,6 +51,24 @@ TEST_F(MultiLight, EachLightFallsOffAroundItsOwnWorldPosition) {
     EXPECT_THAT(pixel({400, 400}), IsColor(0, 0, 0));
 }
 
+TEST_F(MultiLight, ACarrierLightsTheSpriteItIsAttachedTo) {
+    writePng("wall.png", 600, 600, Rgba{100, 100, 100, 255});
+    Sprite* plain = Sprite::fromFile("wall.png");
+    plain->setPosition({400, 400});
+    scene->addChild(plain);
+    QOREffectSprite* carrier = QOREffectSprite::createWithSpriteObject(plain);
+    QORMultiLightEffect* lamp = light(scene, {100, 400}, {255, 0, 0});
+    carrier->addMultiLightEffect(lamp);
+    carrier->initLampWithMultipleLights();
+    EXPECT_EQ(carrier->parent(), plain);
+    EXPECT_EQ(lamp->parent(), plain);
+    EXPECT_THAT(pixel({101, 400}), IsColor(200, 0, 0));
+    EXPECT_THAT(pixel({400, 400}), IsColor(0, 0, 0));
+
+    lamp->setLightPos({700, 400});
+    EXPECT_THAT(pixel({699, 400}), IsColor(200, 0, 0)) << "in the frame of the move";
+}
+
 TEST_F(MultiLight, ALostContextRebuildsTheProgramWithoutItsFile) {
     // Read again, the file would give the sample book's program, which lights in red.
     writeAsset("multipointlight_1.frag", "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
@@ -138,6 +156,8 @@ TEST_F(MultiLight, TheTunerStepsTheLightOfItsParentUpToItsLimits) {
     }
     lit->addChild(tuner);
     EXPECT_EQ(tuner->opacity(), 127);
+    tuner->initWithValues({300, 300}, 100, 0.9f, 5, 1, 300);
+    EXPECT_EQ(tuner->opacity(), 44) << "the low byte";
     tuner->initWithValues({300, 300}, 100, 0.9f, 5, 1, 255);
 
     const auto press = [&](const char* name) { tap(lit->toWorld(buttons[name]->position())); };

@@ -1,0 +1,51 @@
+#include "Core/QORAudioManager.h"
+#include "support/Book.h"
+
+namespace {
+
+float music() {
+    return QORAudioManager::sharedQORAudioManager()->getParameterValue("Pgs");
+}
+
+} // namespace
+
+TEST_F(Book, TheWellPullsOnceForEachLongLeftwardDragThenItsArmAndEyeSplashOnce) {
+    openStory(67);
+    EXPECT_THAT(trace, HasTimes("sound *p67_well.mp3 once", 1));
+    const drive::Picture before = picture();
+
+    // Rightward, vertical and short leftward drags pull nothing; all count from where the first one began.
+    play("mark; swipe 900 800 1200 800 0.3; wait 0.5; swipe 900 800 900 300 0.3; wait 0.5; "
+         "swipe 900 800 760 800 0.3; wait 0.5");
+    EXPECT_THAT(trace, Lacks("animation * 0 tap1"));
+
+    // A drag during a pull is not kept for later.
+    play("mark; swipe 1100 800 700 800 0.2; swipe 1100 800 700 800 0.2; wait 1.5");
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p67_boys 0 tap*", 1));
+    EXPECT_FLOAT_EQ(music(), 67.1f);
+
+    play("swipe 1100 800 700 800 0.2; wait 1.5; mark; swipe 1100 800 700 800 0.2; wait 2");
+    EXPECT_FLOAT_EQ(music(), 67.2f);
+    EXPECT_THAT(trace,
+                HasInOrder("animation * 0 tap3 once", "sound *p67_pulley.mp3 once", "animation * 1 repose2 loop"));
+    EXPECT_GT(difference(before, picture()), 0.005);
+
+    // At rest drags do nothing more; the arm and the eye each splash once.
+    play("mark; swipe 1100 800 700 800 0.2; wait 1.6; tap 480 560; tap 480 560; wait 1; tap 768 590; wait 1");
+    EXPECT_THAT(trace, Lacks("animation * 0 tap"));
+    EXPECT_THAT(trace, HasTimes("animation * 2 arm once", 1));
+    EXPECT_THAT(trace, HasTimes("animation * 3 eye once", 1));
+    EXPECT_THAT(trace, HasTimes("sound *p67_splash.mp3 once", 2));
+}
+
+TEST_F(Book, TheWellLeavesSwipingOnAndGreetsEveryVisit) {
+    openStory(67);
+    // A tablet asks for a swipe over more than half the width, pulls pending or not.
+    play("mark; swipe 1400 1000 700 1000 0.3; wait 0.5");
+    EXPECT_THAT(trace, Lacks("transition"));
+    play("swipe 1500 1000 100 1000 0.3; await rest");
+    EXPECT_THAT(trace, Has("page greyfallow_p68"));
+    play("mark; swipe 100 1000 1500 1000 0.3; await rest");
+    EXPECT_THAT(trace, Has("page greyfallow_p67"));
+    EXPECT_THAT(trace, HasTimes("sound *p67_well.mp3 once", 1));
+}
