@@ -118,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Story, LitScarePage,
                          testing::Values(Scare{standin::DeviceClass::Tablet, true},
                                          Scare{standin::DeviceClass::Phone, false}));
 
-// Wenna of the jump scare acts before she has entered, so without her skeleton; Wenna of the lit scare is handed no
-// dialogs.
+// Wenna of the jump scare never enters, so she has no skeleton; Wenna of the lit scare is handed no dialogs.
 TEST_F(Book, FlashCharactersWithoutTheirFilesOrDialogsActOnNothing) {
     openStory(60);
     allowMissing();
-    const engine::Ref<View_greyfallow_P57_wenna> jump = engine::create<View_greyfallow_P57_wenna>();
+    const engine::Ref<View_greyfallow_P57_wenna> jump = engine::makeRef<View_greyfallow_P57_wenna>();
+    jump->init();
     auto* scare = engine::create<View_greyfallow_P60_wenna>();
     scare->setName("nobody");
     node(".").addChild(scare);
