@@ -13,6 +13,7 @@
 #include "Pages/extras/ScratchExtras.h"
 #include "Pages/extras/extras_p1.h"
 #include "Pages/extras/extras_p10.h"
+#include "Pages/extras/extras_p11.h"
 #include "Pages/extras/extras_p12.h"
 #include "Pages/extras/extras_p14.h"
 #include "Pages/extras/extras_p15.h"
@@ -75,6 +76,7 @@
 #include "Pages/story/greyfallow_p54.h"
 #include "Pages/story/greyfallow_p55.h"
 #include "Pages/story/greyfallow_p56.h"
+#include "Pages/story/greyfallow_p57.h"
 #include "Pages/story/greyfallow_p58.h"
 #include "Pages/story/greyfallow_p59.h"
 #include "Pages/story/greyfallow_p6.h"
@@ -93,6 +95,7 @@
 #include "Pages/story/greyfallow_p71.h"
 #include "Pages/story/greyfallow_p72.h"
 #include "Pages/story/greyfallow_p72_iphone.h"
+#include "Pages/story/greyfallow_p73.h"
 #include "Pages/story/greyfallow_p74.h"
 #include "Pages/story/greyfallow_p75.h"
 #include "Pages/story/greyfallow_p76.h"
@@ -103,6 +106,7 @@
 #include "Pages/story/greyfallow_p80.h"
 #include "Pages/story/greyfallow_p81.h"
 #include "Pages/story/greyfallow_p82.h"
+#include "Pages/story/greyfallow_p83.h"
 #include "Pages/story/greyfallow_p84.h"
 #include "Pages/story/greyfallow_p85.h"
 #include "Pages/story/greyfallow_p86.h"
@@ -190,6 +194,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p54Reader,
         greyfallow_p55Reader,
         greyfallow_p56Reader,
+        greyfallow_p57Reader,
         greyfallow_p58Reader,
         greyfallow_p59Reader,
         greyfallow_p60Reader,
@@ -206,6 +211,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p71Reader,
         greyfallow_p72Reader,
         greyfallow_p72_iphoneReader,
+        greyfallow_p73Reader,
         greyfallow_p74Reader,
         greyfallow_p75Reader,
         greyfallow_p76Reader,
@@ -215,6 +221,7 @@ void ScenesDeclarations::loadInstances() {
         greyfallow_p80Reader,
         greyfallow_p81Reader,
         greyfallow_p82Reader,
+        greyfallow_p83Reader,
         greyfallow_p84Reader,
         greyfallow_p85Reader,
         greyfallow_p86Reader,
@@ -231,6 +238,7 @@ void ScenesDeclarations::loadInstances() {
         extras_p8Reader,
         extras_p9Reader,
         extras_p10Reader,
+        extras_p11Reader,
         extras_p12Reader,
         extras_p13Reader,
         extras_p14Reader,

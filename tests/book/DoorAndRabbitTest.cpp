@@ -1,3 +1,4 @@
+#include "Views/p6/View_greyfallow_P6_corley.h"
 #include "support/Book.h"
 
 namespace {
@@ -36,6 +37,17 @@ TEST_P(KnockPage, TurnsBackBeforeTheDoorOpens) {
     openStory(6, GetParam());
     play("tap 768 1000; press leftButton; await page");
     EXPECT_THAT(trace, Has("transition turn-back"));
+}
+
+TEST_F(Book, TheDoorOpensWithoutAnyoneToTell) {
+    openStory(6);
+    auto& door = node<View_greyfallow_P6_corley>("background/corley");
+    for (int act = 0; act < 3; ++act) {
+        door.animate({});
+        play("wait 1.2");
+    }
+    EXPECT_THAT(trace, HasTimes("sound *p6_knock.mp3 once", 2));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p6_corley_house 0 open once"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, KnockPage, testing::Values(Tablet, Phone),

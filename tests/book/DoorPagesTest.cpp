@@ -11,6 +11,10 @@ struct DoorCase {
     float endScale;
 };
 
+void PrintTo(const DoorCase& door, std::ostream* out) {
+    *out << door.skeleton;
+}
+
 class DoorPage : public Book, public testing::WithParamInterface<DoorCase> {};
 
 const DoorCase doorCases[] = {{standin::DeviceClass::Tablet, "spine_grevel_p55_door", 5.5, 1},

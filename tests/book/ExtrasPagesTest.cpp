@@ -105,6 +105,7 @@ struct Cycle {
     standin::DeviceClass device;
     const char* view;
     int states;
+    const char* image = "container/recuadro/imagen2";
 };
 
 class MakingOf : public Extras, public testing::WithParamInterface<Cycle> {};
@@ -119,7 +120,7 @@ TEST_P(MakingOf, ShowsItsViewInTheMaskAndComesBackToRestAfterEveryState) {
     EXPECT_GT(opacityOf(GetParam().view), 0);
     stepFrame();
     EXPECT_EQ(opacityOf(GetParam().view), 0);
-    EXPECT_EQ(opacityOf("container/recuadro/imagen2"), 0);
+    EXPECT_EQ(opacityOf(GetParam().image), 0);
 
     const engine::Node& mask = node("container/recuadro/mascara");
     allowMissing();
@@ -127,13 +128,15 @@ TEST_P(MakingOf, ShowsItsViewInTheMaskAndComesBackToRestAfterEveryState) {
     EXPECT_FALSE(mask.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Extras, MakingOf,
-                         testing::Values(Cycle{5, Tablet, "container/recuadro/mascara/spine", 4},
-                                         Cycle{5, Phone, "container/recuadro/mascara/spine", 4},
-                                         Cycle{9, Tablet, "container/recuadro/mascara/sketchbook", 5}),
-                         [](const auto& test) {
-                             return fmt::format("Page{}On{}", test.param.page, deviceName(test.param.device));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Extras, MakingOf,
+    testing::Values(Cycle{5, Tablet, "container/recuadro/mascara/spine", 4},
+                    Cycle{5, Phone, "container/recuadro/mascara/spine", 4},
+                    Cycle{6, Phone, "container/recuadro/mascara/well_sketchbook", 5},
+                    Cycle{9, Tablet, "container/recuadro/mascara/sketchbook", 5},
+                    Cycle{10, Tablet, "container/recuadro/mascara/hunter", 5, "container/recuadro/imagen3"},
+                    Cycle{12, Phone, "container/recuadro/mascara/sketchbook1", 4}),
+    [](const auto& test) { return fmt::format("Page{}On{}", test.param.page, deviceName(test.param.device)); });
 
 TEST_F(Extras, TheWennaFrameRubsInSilenceOnlyInThePhoneLayout) {
     openExtras(5, Phone);
@@ -204,3 +207,83 @@ TEST_F(Extras, EachSignOpensItsLinkAsTheFingerLandsAndAgainWhenPressedAgain) {
     play("press web; press web");
     EXPECT_THAT(trace, HasTimes("url https://example.org", 2));
 }
+
+TEST_F(Extras, TheWellDripsOnlyInItsLastState) {
+    openExtras(6);
+    const auto dripping = [] {
+        return node("container/recuadro/mascara/well_sketchbook/drops0").isVisible() &&
+               node("container/recuadro/mascara/well_sketchbook/drops4").isVisible();
+    };
+    for (int state = 1; state < 4; ++state) {
+        stepFrame();
+        EXPECT_FALSE(dripping()) << state;
+    }
+    stepFrame();
+    EXPECT_TRUE(dripping());
+    stepFrame();
+    EXPECT_FALSE(dripping());
+}
+
+TEST_F(Extras, TheHuntedBugVanishesAtTheEndOfEachChaseAndComesBackBetween) {
+    openExtras(10);
+    EXPECT_THAT(trace, Lacks("sound"));
+    const char* hunted = "container/recuadro/mascara/hunted";
+    stepFrame();
+    EXPECT_EQ(opacityOf(hunted), 255);
+    mark();
+    // At a fifth of the speed the chase takes several seconds; the prey goes as it ends.
+    play("tap-node container/recuadro; wait 6");
+    EXPECT_EQ(opacityOf(hunted), 255);
+    play("wait 4");
+    EXPECT_EQ(opacityOf(hunted), 0);
+    EXPECT_THAT(trace, Has("animation spine_extras_p10_bug01 1 repose loop"));
+
+    play("tap-node container/recuadro; wait 2.4");
+    EXPECT_EQ(opacityOf(hunted), 255);
+    EXPECT_EQ(opacityOf("container/recuadro/mascara/background"), 255);
+    play("tap-node container/recuadro; wait 2.2");
+    EXPECT_EQ(opacityOf(hunted), 0);
+}
+
+TEST_F(Extras, WennasSlowFrightFadesByItselfAndASecondRunsBesideTheFirst) {
+    openExtras(11);
+    const char* wenna = "container/recuadro/mascara/sketchbook_spine";
+    stepFrame();
+    mark();
+    play("tap-node container/recuadro; wait 1.7; tap-node container/recuadro; wait 2");
+    EXPECT_THAT(trace, HasAt("animation spine_grevel_p57_wenna 0 start_zoom once", 1.9));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p57_wenna 0 start_zoom", 2));
+    // The first run fades her out 10.4 s after it began, though the second began 1.7 s later.
+    play("wait 6.6");
+    EXPECT_EQ(opacityOf(wenna), 255);
+    play("wait 0.7");
+    EXPECT_EQ(opacityOf(wenna), 0);
+
+    // The fourth state changes nothing; the next one clears the frame.
+    const int pictureBefore = opacityOf("container/recuadro/imagen4");
+    play("wait 2; tap-node container/recuadro; wait 1.7");
+    EXPECT_EQ(opacityOf("container/recuadro/imagen4"), pictureBefore);
+    stepFrame();
+    EXPECT_EQ(opacityOf("container/recuadro/imagen4"), 0);
+}
+
+namespace {
+
+struct Leaving {
+    int page;
+    bool hidesMask;
+};
+
+class TurningBack : public Extras, public testing::WithParamInterface<Leaving> {};
+
+} // namespace
+
+TEST_P(TurningBack, HidesTheMaskOnlyWhereLeavingDoes) {
+    openExtras(GetParam().page);
+    const engine::Node& mask = node("container/recuadro/mascara");
+    play("press leftButton; wait 0.1");
+    EXPECT_EQ(mask.isVisible(), !GetParam().hidesMask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, TurningBack, testing::Values(Leaving{5, false}, Leaving{9, true}),
+                         [](const auto& test) { return fmt::format("Page{}", test.param.page); });

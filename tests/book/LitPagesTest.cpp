@@ -118,16 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Story, LitScarePage,
                          testing::Values(Scare{standin::DeviceClass::Tablet, true},
                                          Scare{standin::DeviceClass::Phone, false}));
 
-// Wenna of the jump scare has no files in this book; Wenna of the lit scare is handed no dialogs.
+// Wenna of the jump scare never enters, so she has no skeleton; Wenna of the lit scare is handed no dialogs.
 TEST_F(Book, FlashCharactersWithoutTheirFilesOrDialogsActOnNothing) {
     openStory(60);
     allowMissing();
-    auto* jump = engine::create<View_greyfallow_P57_wenna>();
+    const engine::Ref<View_greyfallow_P57_wenna> jump = engine::makeRef<View_greyfallow_P57_wenna>();
+    jump->init();
     auto* scare = engine::create<View_greyfallow_P60_wenna>();
-    for (engine::Node* view : {static_cast<engine::Node*>(jump), static_cast<engine::Node*>(scare)}) {
-        view->setName("nobody");
-        node(".").addChild(view);
-    }
+    scare->setName("nobody");
+    node(".").addChild(scare);
     scare->setDialogs(nullptr, nullptr);
     play("mark");
     jump->animate();

@@ -44,7 +44,7 @@ TEST_F(Book, ASoundStillWaitingStaysSilentOnceThePageIsLeft) {
     openStory(75);
     allowMissing();
     play("wait 20; press rightButton; await page; wait 20");
-    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p75_horses.mp3 once", 1));
+    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p75_horses.mp3 once", 14));
     EXPECT_THAT(trace, Lacks("sound *fx_greyfallow_p75_gallop"));
 }
 

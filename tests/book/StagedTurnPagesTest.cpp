@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Story, DevicePage, testing::Values(standin::DeviceClass
 TEST_F(Book, ThePitWakesOnTheFirstTurnFlashesLaterAndTurnsOnlyOnceTheFigureHasMoved) {
     openStory(50);
     const engine::Node& dialog = node("dialog");
+    // Only the tilt moves the pit, never a finger.
+    const engine::Node& depth = *node<QORParallax2>("parallaxContainer").layerNode->children().front();
+    const engine::Vec2 depthAt = depth.position();
+    play("swipe 500 1000 800 900 0.5; wait 0.2");
+    EXPECT_EQ(depth.position(), depthAt);
+
     play("mark; press rightButton; wait 1; press rightButton; wait 0.5");
     EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p50_dallow_pit_front 1 tap1 once",
                                   "animation spine_grevel_p50_dallow_pit_back 1 tap1 once", "sound *p50_room.mp3 once",

@@ -7,7 +7,36 @@
 using namespace engine;
 
 using HandCam = BareScene;
-using KineticScroll = BareScene;
+
+namespace {
+
+class KineticScroll : public BareScene {
+protected:
+    /// A new node that the scroll moves, with the scene's touches going to the scroll and time standing still.
+    Node* scrolled(float lowerX, float upperX, float lowerY, float upperY) {
+        host().clock = [this] { return now; };
+        Node* node = addTo(scene);
+        scroll->initScroll(lowerX, upperX, lowerY, upperY, 1, node);
+        scene->listen({.began = std::bind_front(&QORScroll::onTouchBegan, scroll),
+                       .moved = std::bind_front(&QORScroll::onTouchMoved, scroll),
+                       .ended = std::bind_front(&QORScroll::onTouchEnded, scroll)});
+        return node;
+    }
+    static void touch(TouchPhase phase, Vec2 at) { TouchDispatcher::instance().dispatch(phase, 0, at); }
+    /// Down, a first move, and `taken` later a last move where the finger lifts.
+    void stroke(Vec2 down, Vec2 first, Vec2 last, std::chrono::milliseconds taken) {
+        touch(TouchPhase::Began, down);
+        touch(TouchPhase::Moved, first);
+        now += taken;
+        touch(TouchPhase::Moved, last);
+        touch(TouchPhase::Ended, last);
+    }
+
+    std::chrono::milliseconds now = 5000ms;
+    QORScroll* const scroll = QORScroll::sharedQORScroll();
+};
+
+} // namespace
 
 TEST_F(HandCam, TakesOverTheChildrenAndSwaysAboutTheCentreWithoutDrifting) {
     auto* page = addTo(scene);
@@ -67,21 +96,8 @@ TEST_F(HandCam, KeepsTheChildrensOrderAndTheirFrameStepsAndStandsStillUntilStart
 }
 
 TEST_F(KineticScroll, GlidesOnAtTheStrokesSpeedUpToTheLimit) {
-    auto now = 5000ms;
-    host().clock = [&] { return now; };
-    auto* text = addTo(scene);
-    QORScroll* scroll = QORScroll::sharedQORScroll();
-    scroll->initScroll(0, 0, -100, 200, 1, text);
-    scene->listen({.began = std::bind_front(&QORScroll::onTouchBegan, scroll),
-                   .moved = std::bind_front(&QORScroll::onTouchMoved, scroll),
-                   .ended = std::bind_front(&QORScroll::onTouchEnded, scroll)});
-
-    TouchDispatcher& touches = TouchDispatcher::instance();
-    touches.dispatch(TouchPhase::Began, 0, {50, 100});
-    touches.dispatch(TouchPhase::Moved, 0, {60, 110});
-    now += 200ms;
-    touches.dispatch(TouchPhase::Moved, 0, {90, 250});
-    touches.dispatch(TouchPhase::Ended, 0, {90, 250});
+    Node* text = scrolled(0, 0, -100, 200);
+    stroke({50, 100}, {60, 110}, {90, 250}, 200ms);
     EXPECT_EQ(text->position(), (Vec2{0, 150}));
 
     scroll->update(1.f / 60);
@@ -89,4 +105,24 @@ TEST_F(KineticScroll, GlidesOnAtTheStrokesSpeedUpToTheLimit) {
     for (int frame = 0; frame < 60; ++frame)
         scroll->update(1.f / 60);
     EXPECT_EQ(text->position(), (Vec2{0, 200}));
+}
+
+TEST_F(KineticScroll, LeavesAnAxisThatIsOffAloneAndStopsGlidingAtATouch) {
+    Node* text = scrolled(0, 0, -1500, 0);
+    stroke({100, 100}, {300, 90}, {300, 40}, 100ms);
+    EXPECT_EQ(text->position(), (Vec2{0, -60}));
+    scroll->update(1.f / 60);
+    EXPECT_EQ(text->position().x, 0);
+    EXPECT_NEAR(text->position().y, -65.833, 0.001) << "350 points a second, downwards";
+
+    touch(TouchPhase::Began, {300, 40});
+    const Vec2 caught = text->position();
+    scroll->update(1.f / 60);
+    EXPECT_EQ(text->position(), caught);
+
+    scroll->initScroll(0, 0, 0, 0, 1, text);
+    touch(TouchPhase::Moved, {200, 300});
+    touch(TouchPhase::Ended, {200, 300});
+    scroll->update(1.f / 60);
+    EXPECT_EQ(text->position(), caught) << "with both axes off nothing moves";
 }

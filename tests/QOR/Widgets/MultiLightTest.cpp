@@ -110,6 +110,9 @@ TEST_F(MultiLight, ALightClampsItsRadiiAndItsBulbFollowsAFingerInDebugMode) {
     QORMultiLightEffect* lamp = light(scene, {100, 50});
     scene->addChild(lamp);
     EXPECT_EQ(lamp->getLightPos(), (Vec2{100, 50}));
+    const auto* label = dynamic_cast<const Text*>(lamp->children().front()->children().front().get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "( x: 100, y: 50 )");
     lamp->setLightCutoffRadius(0.5f);
     EXPECT_EQ(lamp->getLightCutoffRadius(), 1);
     for (const auto& [given, kept] : {std::pair{1.f, 0.99f}, {0.f, 0.01f}, {0.3f, 0.3f}}) {
