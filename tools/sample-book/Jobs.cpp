@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace sample {
@@ -65,6 +66,14 @@ std::vector<std::string> runJobs(const std::vector<Job>& jobs, const std::filesy
         if (!current.contains(file))
             std::filesystem::remove(root / file);
     Output(root).write(stampsFile, after.dump());
+
+    // A skeleton has one source: two would overwrite each other, and the last writer would win unseen.
+    std::map<std::string, std::string> skeletonSources;
+    for (size_t i = 0; i < jobs.size(); ++i)
+        for (const Json& file : after[jobs[i].name]["files"])
+            if (file.string().starts_with("Spines/") && file.string().ends_with(".json"))
+                if (auto [known, added] = skeletonSources.emplace(file.string(), jobs[i].name); !added)
+                    mistakes.push_back(jobs[i].name + ": " + file.string() + " is also made by " + known->second);
 
     std::erase(mistakes, "");
     return mistakes;
