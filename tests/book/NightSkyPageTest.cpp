@@ -31,7 +31,8 @@ TEST_F(Book, AfterTwoTapsTheThirdTouchSendsTheRatAndTheTurnGoesThrough) {
 // Some 370 star skeletons, and still few draw calls.
 TEST_F(Book, TheNightSkyCallsWithInsectsAndAnOwlUnderItsManyStars) {
     openStory(34);
-    play("draw on; wait 7.2; stats");
+    // Sampled along the way too: the insects in flight must not split the batches either.
+    play("draw on; wait 1.8; stats; wait 1.8; stats; wait 1.8; stats; wait 1.8; stats");
     EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p34_bugs.mp3 once", 3));
     EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p34_owl.mp3 once", 7));
 
@@ -39,9 +40,8 @@ TEST_F(Book, TheNightSkyCallsWithInsectsAndAnOwlUnderItsManyStars) {
     for (const char* field : {"background/stars_view", "background/stars_view_0"})
         stars += static_cast<int>(node(field).children().size()) - 1;
     EXPECT_EQ(stars, 368);
-    const std::string stats = trace.of("stats").back();
-    const int drawCalls = std::stoi(stats.substr(stats.find("draw-calls=") + 11));
-    EXPECT_LE(drawCalls, 40);
+    for (const std::string& stats : trace.of("stats"))
+        EXPECT_LE(std::stoi(stats.substr(stats.find("draw-calls=") + 11)), 40) << stats;
 }
 
 TEST_F(Book, OnAPhoneTheNightSkyTextSitsOnItsPlaceholder) {
