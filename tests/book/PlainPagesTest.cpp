@@ -11,6 +11,16 @@ struct Turn {
 class PlainPage : public Book, public testing::WithParamInterface<Turn> {};
 class ChapterTitle : public Book, public testing::WithParamInterface<standin::DeviceClass> {};
 
+struct Swipe {
+    int page;
+    standin::DeviceClass device;
+    /// Of the visible width.
+    float length;
+    bool turns;
+};
+
+class SwipeLength : public Book, public testing::WithParamInterface<Swipe> {};
+
 using enum standin::DeviceClass;
 
 } // namespace
@@ -51,3 +61,29 @@ TEST_P(ChapterTitle, MovesOnOnePageOnlyWhenTheReaderTurnsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Story, ChapterTitle, testing::Values(Tablet, Phone),
                          [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
+
+// The last chapter title keeps the track that it was loaded with until its transition has ended.
+TEST_F(Book, LastChapterTitleLeavesTheTrackAloneOnEntering) {
+    openStory(52);
+    EXPECT_THAT(trace, Lacks("param track 0"));
+    EXPECT_THAT(trace, HasInOrder("param track 2", "param Pgs 52"));
+}
+
+TEST_P(SwipeLength, TurnsOnlyBeyondThePagesThreshold) {
+    const Swipe swipe = GetParam();
+    openStory(swipe.page, swipe.device);
+    const float width = swipe.device == Phone ? 640 : 1536;
+    const float from = width * (0.5f + swipe.length / 2) - 1;
+    play(fmt::format("mark; swipe {} 600 {} 600 0.2; wait 1.5", from, from - width * swipe.length));
+    EXPECT_THAT(trace, HasTimes("page", swipe.turns ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, SwipeLength,
+                         testing::Values(Swipe{3, Tablet, 0.5f, true}, Swipe{17, Tablet, 0.5f, false},
+                                         Swipe{17, Tablet, 0.6f, true}, Swipe{17, Phone, 0.65f, false},
+                                         Swipe{17, Phone, 0.75f, true}),
+                         [](const auto& test) {
+                             return fmt::format("Page{}On{}By{}", test.param.page,
+                                                test.param.device == Phone ? "Phone" : "Tablet",
+                                                static_cast<int>(test.param.length * 100));
+                         });

@@ -6,7 +6,8 @@ using namespace engine;
 
 namespace {
 
-// Not std::clamp: the bound setters can cross the bounds, and the upper one then wins.
+// Not std::clamp: the bound setters can cross the bounds. Then a value above the upper one takes it, and any other
+// value below the lower one takes that.
 float limited(float value, float lower, float upper) {
     return value > upper ? upper : std::max(value, lower);
 }

@@ -177,3 +177,30 @@ TEST_F(Toolkit, ACrackleStartsBlurredAndIgnoresUnknownChoices) {
     EXPECT_THAT(trace.of("animation"), testing::ElementsAre("crepitar 0 blur loop", "crepitar 0 shine loop"));
     EXPECT_THAT(trace, Lacks("missing"));
 }
+
+TEST_F(Toolkit, ABoneDriftsByTwiceTheFingerWithinBoundsLaidAroundItsRestingPlace) {
+    Skeleton* skeleton = Skeleton::load("Spines/miscelaneo/crepitar.json", "Spines/miscelaneo/crepitar.atlas");
+    scene->addChild(skeleton);
+    const Bone bone = skeleton->bone("NULL");
+    bone.setPosition({100, 50});
+    auto* mover = add<QORParallaxSpine>();
+    mover->initWithRatios(
+        skeleton, "NULL",
+        {.maxRight = 530, .maxLeft = -470, .maxTop = 180, .maxBottom = -520, .sensitivity = 0.3f, .useFinger = true});
+
+    swipe({500, 500}, {500, 510}, 0.1s);
+    EXPECT_NEAR(bone.position().y, 56, 1e-3);
+    swipe({100, 900}, {1000, 900}, 0.1s);
+    swipe({500, 1000}, {500, 0}, 0.1s);
+    EXPECT_EQ(bone.position(), (Vec2{630, -470}));
+    for (int twice = 0; twice < 2; ++twice) {
+        swipe({1000, 100}, {100, 100}, 0.1s);
+        swipe({500, 0}, {500, 1000}, 0.1s);
+    }
+    EXPECT_EQ(bone.position(), (Vec2{-370, 230}));
+
+    // A bound set later is where the bone may go, not an offset from where it rested.
+    mover->setMaxRight(10);
+    swipe({100, 500}, {1000, 500}, 0.1s);
+    EXPECT_EQ(bone.position(), (Vec2{10, 230}));
+}

@@ -83,6 +83,7 @@ TEST_F(Parallax, TiltMovesByTheFrameBeyondTheDeadZoneUntilThePageLeaves) {
     widget->canMove = false;
     step();
     EXPECT_EQ(widget->layerNode->position(), (Vec2{-2, 0}));
+    touch(TouchPhase::Ended);
 
     EXPECT_TRUE(sensor->on);
     widget->removeFromParent();
