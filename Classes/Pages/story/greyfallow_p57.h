@@ -14,11 +14,13 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void turnForwardPage() override;
-    // The scare's own fade turn must not follow a turn that the reader has already made.
+    // The scare's own fade turn must not follow a turn that the reader has already made. Its torch-off steps go
+    // with it, so the torch is switched off here.
     void onExitTransitionStarted() override {
         if (container)
             container->stopAllActions();
         stopAllActions();
+        turnFlashOff();
         BookPage::onExitTransitionStarted();
     }
 
