@@ -115,12 +115,16 @@ class MakingOf : public Extras, public testing::WithParamInterface<Cycle> {};
 TEST_P(MakingOf, ShowsItsViewInTheMaskAndComesBackToRestAfterEveryState) {
     openExtras(GetParam().page, GetParam().device);
     EXPECT_TRUE(node("container/recuadro/mascara").isVisible());
+    // The frame at rest shows the finished piece, never an empty sheet, and the round ends on it again.
+    constexpr const char* finished = "container/recuadro/imagen1";
+    EXPECT_EQ(opacityOf(finished), 255);
     for (int state = 1; state < GetParam().states; ++state)
         stepFrame();
     EXPECT_GT(opacityOf(GetParam().view), 0);
     stepFrame();
     EXPECT_EQ(opacityOf(GetParam().view), 0);
     EXPECT_EQ(opacityOf(GetParam().image), 0);
+    EXPECT_EQ(opacityOf(finished), 255);
 
     const engine::Node& mask = node("container/recuadro/mascara");
     allowMissing();

@@ -64,3 +64,10 @@ TEST_F(Book, TheLanternRoomGlidesBackAWhileAfterTheFingerLifts) {
     play("wait 2.3");
     EXPECT_NEAR(lantern.position().x, lanternAt.x, 0.5);
 }
+
+TEST_F(Book, ATurnWhileTheScareStillLightsTheTorchLeavesItOff) {
+    openStory(57);
+    play("press rightButton; wait 0.05; mark; press rightButton; await page; wait 1");
+    EXPECT_THAT(trace, Has("transition turn-forward"));
+    EXPECT_THAT(trace, Has("torch off"));
+}

@@ -131,6 +131,7 @@ TEST_F(Book, FlashCharactersWithoutTheirFilesOrDialogsActOnNothing) {
     play("mark");
     jump->animate();
     jump->sketchbookAnimate();
+    jump->sketchbookReset();
     scare->animate();
     play("wait 2");
     EXPECT_THAT(trace, Lacks("animation *p57_wenna*"));

@@ -41,11 +41,16 @@ INSTANTIATE_TEST_SUITE_P(Story, HoofbeatOnCue,
                          });
 
 TEST_F(Book, ASoundStillWaitingStaysSilentOnceThePageIsLeft) {
+    const std::string horses = "sound *fx_greyfallow_p75_horses.mp3 once";
     openStory(75);
-    allowMissing();
-    play("wait 20; press rightButton; await page; wait 20");
-    EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p75_horses.mp3 once", 14));
+    play("wait 20");
+    EXPECT_THAT(trace, HasAt(horses, 14));
+    EXPECT_THAT(trace, HasTimes(horses, 1));
+    play("press rightButton; await page; mark; wait 20");
     EXPECT_THAT(trace, Lacks("sound *fx_greyfallow_p75_gallop"));
+    // The next page hears the same herd, but as its own cue, 3 s after it enters.
+    EXPECT_THAT(trace, HasAt(horses, 3));
+    EXPECT_THAT(trace, HasTimes(horses, 1));
 }
 
 TEST_P(LampLitStable, Flickers) {

@@ -1,17 +1,55 @@
+#include "particles/ParticleSystem.h"
 #include "support/Book.h"
 
-TEST_F(Book, TheFirstTapOnTheWellWakesTheTentacleOnce) {
-    openStory(83);
-    play("mark; tap 100 1000; wait 1");
+namespace {
+
+struct WellTap {
+    standin::DeviceClass device;
+    const char* waitBefore; // the tap comes while the camera still glides, or once it has settled
+};
+
+class UnderwaterWell : public Book, public testing::WithParamInterface<WellTap> {
+protected:
+    static bool bursting(std::string_view system) {
+        return node<engine::ParticleSystem>(fmt::format("container/{}", system)).isRunning();
+    }
+};
+
+using enum standin::DeviceClass;
+
+} // namespace
+
+// The well is hit where it is drawn, wherever the gliding, zooming camera has taken it.
+TEST_P(UnderwaterWell, TheFirstTapOnTheWellWakesTheTentacleOnce) {
+    openStory(83, GetParam().device);
+    play(fmt::format("wait {}; mark; tap 100 1000; wait 1", GetParam().waitBefore));
     EXPECT_THAT(trace, Lacks("animation spine_grevel_p83_tentacle 0 tentacle"));
 
-    play("mark; tap-node container/touch_well; wait 8; tap-node container/touch_well; wait 1");
+    play("mark; tap-node container/touch_well; wait 1.2");
     EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p83_well 0 tentacle once",
                                   "animation spine_grevel_p83_tentacle 0 tentacle once",
                                   "animation spine_grevel_p83_fish3 0 tentacle once",
                                   "sound *fx_greyfallow_p83_tap.mp3 once"));
+    EXPECT_FALSE(bursting("particle_eat_before"));
+    play("wait 0.2");
+    EXPECT_TRUE(bursting("particle_eat_before"));
+    play("wait 5.6");
+    EXPECT_FALSE(bursting("particle_eat_1"));
+    play("wait 0.2");
+    EXPECT_TRUE(bursting("particle_eat_1"));
+    EXPECT_TRUE(bursting("particle_eat_2"));
+
+    play("tap-node container/touch_well; wait 1");
     EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p83_tap.mp3 once", 1));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p83_well 0 tentacle", 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Story, UnderwaterWell,
+                         testing::Values(WellTap{Tablet, "0"}, WellTap{Phone, "0"}, WellTap{Phone, "17"}),
+                         [](const auto& test) {
+                             return fmt::format("{}After{}s", test.param.device == Phone ? "Phone" : "Tablet",
+                                                test.param.waitBefore);
+                         });
 
 TEST_F(Book, TheUnderwaterCycleBringsTheShoalsAndTheGlowingFishAndStartsAgain) {
     openStory(83, phone);

@@ -18,7 +18,9 @@ public:
     void onEnter() override {
         BookPage::onEnter();
         engine::Node* container = find("container");
-        if (const engine::Node* start = container ? container->find("initialPos") : nullptr)
+        // The follower is given up on leaving; a page that comes back on stage has none to place.
+        const engine::Node* start = container ? container->find("initialPos") : nullptr;
+        if (start && lightFollower)
             lightFollower->setPosition(start->position());
         // The language of this moment: a change while the page is shown keeps these.
         const std::string lang = language();

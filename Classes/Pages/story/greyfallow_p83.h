@@ -111,9 +111,10 @@ public:
     }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        // The box is in the container's space, which moves and zooms.
+        // The box is in its parent's space, which glides and zooms with the camera: the touch is brought there.
         const engine::Node* zone = container->require("touch_well");
-        if (zone->boundingBox().contains(container->toLocal(touch.location())) && std::exchange(wellArmed, false)) {
+        if (zone->boundingBox().contains(zone->parent()->toLocal(touch.location())) &&
+            std::exchange(wellArmed, false)) {
             tentacle();
             playSound(tap);
         }

@@ -43,7 +43,10 @@ public:
         spine->queue(0, "repose");
     }
 
-    void sketchbookReset() { spine->play(0, "start"); }
+    void sketchbookReset() {
+        if (hasSkeleton())
+            spine->play(0, "start");
+    }
 };
 
 using View_greyfallow_P57_wennaReader = QORReader<View_greyfallow_P57_wenna>;

@@ -22,6 +22,8 @@ public:
         spine->play(1, "start_light");
         spine->queueLoop(1, "repose_light");
     }
+    /// Draws the tree above the view's other children of a lower order; it plays nothing.
+    void startGhosting() { spine->setZ(1); }
 };
 
 using View_greyfallow_P73_treeReader = QORReader<View_greyfallow_P73_tree>;
