@@ -39,7 +39,7 @@ private:
     void releaseFinger(const engine::Touch& touch);
 
     engine::Ref<TSimpleGestureRecognizer> recognizer;
-    QORTouchLoop sound{*this};
+    QORTouchLoop sound{*this, 1984};
     Counts counts;
     bool generalTouched = false;
     bool firstImageTouched = false;

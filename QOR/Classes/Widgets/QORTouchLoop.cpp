@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int muteTag = 99;
 constexpr float risePerSecond = 1.5f;
 constexpr float fallPerSecond = 2.5f;
 

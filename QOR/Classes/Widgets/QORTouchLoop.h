@@ -12,7 +12,8 @@ public:
     static constexpr engine::Seconds afterTouch{0.2f};
     static constexpr engine::Seconds afterMove{0.1f};
 
-    explicit QORTouchLoop(engine::Node& widget) : owner(widget) {}
+    /// `tag` marks the widget's action that silences it.
+    explicit QORTouchLoop(engine::Node& widget, int tag = 99) : owner(widget), muteTag(tag) {}
 
     /// Starts it muted.
     void start(std::string_view name);
@@ -34,6 +35,7 @@ private:
     void setVolume(float level);
 
     engine::Node& owner;
+    int muteTag;
     std::optional<FMOD::Channel> channel;
     float volume = 0;
     float idle = 0;

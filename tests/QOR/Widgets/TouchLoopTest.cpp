@@ -1,6 +1,8 @@
 #include "Widgets/QORTouchLoop.h"
+#include "actions/Actions.h"
+#include "support/BareScene.h"
 
-#include <gtest/gtest.h>
+using namespace engine;
 
 TEST(TouchLoop, SwellsWhileMovesComeAndDiesAwayAfterThem) {
     const engine::Ref<engine::Node> widget = engine::makeRef<engine::Node>();
@@ -29,4 +31,24 @@ TEST(TouchLoop, SwellsWhileMovesComeAndDiesAwayAfterThem) {
     }
     EXPECT_GE(silentAfter, 24);
     EXPECT_LE(silentAfter, 11 + 2 + 25);
+}
+
+class TimedTouchLoop : public BareScene {};
+
+TEST_F(TimedTouchLoop, IsHeardUntilItsTimePassesWithoutAnotherMoveAndSparesOtherTags) {
+    Node* widget = addTo(scene);
+    QORTouchLoop sound(*widget, 1984);
+    widget->run(after(1s, note("the widget's own action")), 99);
+
+    sound.soundFor(QORTouchLoop::afterMove);
+    EXPECT_EQ(sound.level(), 1);
+    step(0.06f);
+    sound.soundFor(QORTouchLoop::afterMove);
+    step(0.06f);
+    EXPECT_EQ(sound.level(), 1) << "each move starts the wait again";
+    step(0.06f);
+    EXPECT_EQ(sound.level(), 0);
+
+    step(1);
+    EXPECT_THAT(record, testing::ElementsAre("the widget's own action"));
 }
