@@ -51,6 +51,13 @@ TEST_F(Pages, ADragLeftHoldsTheLastPageTheEdgeMarginInsideTheView) {
 }
 
 TEST_F(Pages, AFlingTakesItsSpeedFromTheLastSteadyStretchAndLosesFivePercentAFrame) {
+    std::vector<std::string> heard;
+    view->addEventListenerQORPageView([&](QORPageView&, QORPageViewEventType type) {
+        heard.push_back(fmt::format("older {}", static_cast<int>(type)));
+    });
+    view->addEventListener([&](QORPageView&, QORPageView::EventType type) {
+        heard.push_back(fmt::format("newer {}", static_cast<int>(type)));
+    });
     stretch(-200, 6);
     const float lifted = firstX();
     step();
@@ -62,6 +69,8 @@ TEST_F(Pages, AFlingTakesItsSpeedFromTheLastSteadyStretchAndLosesFivePercentAFra
     wait(3s);
     EXPECT_FALSE(view->isAutoScrolling());
     EXPECT_EQ(view->getCurPageIndex(), 0);
+    // Once, when the drift has ended: first the older listener, then the newer.
+    EXPECT_THAT(heard, testing::ElementsAre("older 0", "newer 0"));
 }
 
 TEST_F(Pages, ALiftWithoutTimeOrTravelFlingsNothing) {

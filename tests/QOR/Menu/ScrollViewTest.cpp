@@ -15,12 +15,15 @@ protected:
         view->setSize({400, 200});
         view->setInnerContainerSize({1000, 200});
         view->addEventListener([this](QORScrollView&, QORScrollView::EventType type) { events.push_back(type); });
+        view->addEventListenerScrollView(
+            [this](QORScrollView&, QORScrollviewEventType type) { olderEvents.push_back(static_cast<int>(type)); });
     }
 
     float x() const { return view->getInnerContainerPosition().x; }
 
     QORScrollView* view = nullptr;
     std::vector<QORScrollView::EventType> events;
+    std::vector<int> olderEvents;
 };
 
 } // namespace
@@ -67,6 +70,12 @@ TEST_F(Strip, WithoutBounceADragStopsAtTheLimitAndSaysSo) {
     EXPECT_EQ(x(), 200);
     EXPECT_THAT(events, testing::Contains(QORScrollView::EventType::ScrollToLeft));
     EXPECT_THAT(events, testing::Contains(QORScrollView::EventType::ContainerMoved));
+    // The older listener hears the same codes, without the container's moves.
+    std::vector<int> heard;
+    for (const QORScrollView::EventType type : events)
+        if (type != QORScrollView::EventType::ContainerMoved)
+            heard.push_back(static_cast<int>(type));
+    EXPECT_EQ(olderEvents, heard);
 }
 
 TEST_F(Strip, WithBounceADragBeyondTheLimitGoesAtHalfSpeedAndSpringsBack) {
