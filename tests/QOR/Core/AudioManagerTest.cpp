@@ -132,6 +132,29 @@ TEST_F(AudioManager, ARampEndsExactlyOnItsTargetAndAFlatOneSetsNothing) {
     EXPECT_THAT(take("param"), ElementsAre("Pgs 0.75", "Pgs 0.5", "Pgs 0.25", "Pgs 0"));
 }
 
+TEST_F(AudioManager, TheSteppedParameterStopsAtItsTargetAndTheNextTrackCountsOn) {
+    const auto climb = [] { return audio().changeParameterTo(0.125f, 1, 0.375f, true, "Pgs"); };
+    EXPECT_TRUE(climb() && climb() && climb());
+    EXPECT_FALSE(climb());
+    const auto fall = [] { return audio().changeParameterTo(0.5f, 2, 0, false, "Pgs"); };
+    EXPECT_TRUE(fall() && fall());
+    EXPECT_FALSE(fall());
+    EXPECT_THAT(take("param"), ElementsAre("Pgs 0.125", "Pgs 0.25", "Pgs 0.375", "Pgs 0.125", "Pgs 0"));
+
+    const float track = audio().getParameterValue("track");
+    audio().loadNextTrack();
+    EXPECT_EQ(audio().getParameterValue("track"), track + 1);
+    EXPECT_EQ(audio().getParameterValue("tap22"), 0) << "a parameter the music lacks";
+}
+
+TEST_F(AudioManager, AnEffectByItsPathPlaysAmongThePagesOwn) {
+    audio().loadAndPlayFxWithPath("a/fx_a_door", false, FXKind::Ambient);
+    step();
+    EXPECT_EQ(levelAfter(), general);
+    audio().stopAllFX();
+    EXPECT_EQ(levelAfter(), 0);
+}
+
 TEST_F(AudioManager, SuspendAndResumeActFromAnotherThreadWithoutAFrame) {
     playOneOfEach();
     std::thread(QORAudioManager::mixerSuspend).join();
