@@ -98,6 +98,20 @@ TEST_F(AudioManager, FadedOutEffectsStopAndTheNextOnesPlayAtTheOldLevel) {
     EXPECT_EQ(levelAfter(), ambient + general + click + turn);
 }
 
+TEST_F(AudioManager, TheAmbienceFadesUpFromItsLevelAndOneEffectFadesOutAlone) {
+    const FMOD::Channel forest = audio().loadAndPlayFX("fx_a_forest", true, FXKind::Ambient);
+    forest.setVolume(0);
+    const FMOD::Channel door = audio().loadAndPlayFX("fx_a_door");
+    audio().loadAndPlayFX("fx_a_door");
+    audio().fadeInAmbientFX(1s);
+    audio().fadeOutGeneralFX(door, 1s);
+    step(4);
+    EXPECT_EQ(levelAfter(), 0.5f * ambient + 0.5f * general + general);
+    step(5);
+    EXPECT_EQ(levelAfter(), ambient + general) << "the faded door alone has stopped";
+    EXPECT_EQ(forest.getVolume(), 1);
+}
+
 TEST_F(AudioManager, AMusicFadeEndsThenTellsItsListenerThenSetsTheWaitingParameter) {
     int ends = 0;
     audio().setOnFadeMusicEndEventListener([&] { ++ends; });
