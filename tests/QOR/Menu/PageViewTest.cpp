@@ -137,3 +137,39 @@ TEST_F(Pages, ACustomThresholdThatIsNotPositiveIsReportedAndUsed) {
     EXPECT_THAT(trace, Has("log Invalid threshold!"));
     EXPECT_TRUE(view->isUsingCustomScrollThreshold());
 }
+
+TEST_F(Pages, PagesGoInAtTheirPlaceAndAWidgetWithoutAPageGetsOneOnlyWhenForced) {
+    auto* inserted = create<Layout>();
+    view->insertPage(inserted, 1);
+    view->insertPage(inserted, 3);
+    auto* appended = create<Layout>();
+    view->insertPage(appended, 99);
+    EXPECT_EQ(view->getPage(1), inserted);
+    EXPECT_EQ(view->getPage(6), appended);
+    EXPECT_EQ(view->getPageCount(), 7);
+
+    auto* onPage = create<Layout>();
+    view->addWidgetToPage(onPage, 2, false);
+    EXPECT_EQ(onPage->parent(), view->getPage(2));
+    auto* homeless = create<Layout>();
+    view->addWidgetToPage(homeless, 20, false);
+    EXPECT_EQ(view->getPageCount(), 7);
+    view->addWidgetToPage(homeless, 20, true);
+    EXPECT_EQ(homeless->parent(), view->getPage(7));
+
+    view->setCurPageIndex(2);
+    view->setCurPageIndex(99);
+    draw();
+    EXPECT_EQ(view->getCurPageIndex(), 2);
+    EXPECT_EQ(view->getPage(2)->position().x, 0);
+    EXPECT_EQ(firstX(), -1200);
+    EXPECT_EQ(view->getPage(7)->size(), view->size());
+}
+
+TEST_F(Pages, ADragRightHoldsTheFirstPageTheEdgeMarginInsideTheView) {
+    for (int drag = 0; drag < 3; ++drag)
+        swipe({20, 200}, {580, 200}, 0.2s);
+    EXPECT_LE(firstX(), 300 + 0.01);
+    EXPECT_GT(firstX(), 0);
+    EXPECT_EQ(view->getCurPageIndex(), 0);
+}
