@@ -169,6 +169,27 @@ TEST_F(AudioManager, AnEffectByItsPathPlaysAmongThePagesOwn) {
     EXPECT_EQ(levelAfter(), 0);
 }
 
+TEST_F(SmallBook, WithTheExpansionMountedTheMusicAndTheSoundsComeFromIt) {
+    const std::string mount = asset("expansion").string();
+    engine::settings().set("isObbCreated", true);
+    engine::settings().set("MountedPath", mount);
+    std::filesystem::create_directories(mount + "/BSO");
+    std::ofstream(mount + "/BSO/MasterBank.bank") << "bank 1\nscore s\nparameter track\nend";
+    std::ofstream(mount + "/BSO/MasterBank.strings.bank") << "bank 1\nevent " << QORConstants::musicEvent << " s\nend";
+    writeLevel(mount + "/FX/a/fx_a_door.mp3", 0.25f);
+    writeLevel(mount + "/FX/interface/FX_turnPageBack.mp3", 0.125f);
+    launch();
+    EXPECT_THAT(take("param"), Contains(StartsWith("track "))) << "the music's banks were found";
+
+    QORAudioManager& audio = *manager().audioManager;
+    EXPECT_EQ(audio.getFxPath("fx_a_door"), mount + "/FX/a/fx_a_door.mp3");
+    EXPECT_EQ(audio.interfaceFxPath("FX_turnPageBack"), mount + "/FX/interface/FX_turnPageBack.mp3");
+    audio.loadAndPlayFX("fx_a_door");
+    audio.playTurnPageFX(TurnDirection::Back);
+    audio.update(0.125f);
+    EXPECT_EQ(levelAfter(), 0.25f + 0.125f);
+}
+
 TEST_F(AudioManager, SuspendAndResumeActFromAnotherThreadWithoutAFrame) {
     playOneOfEach();
     std::thread(QORAudioManager::mixerSuspend).join();
