@@ -12,6 +12,22 @@ TEST_F(Book, AmongTheInsectsEveryTouchCuesTheMusicAndTheSoundsComeOnTheirTimers)
     EXPECT_NEAR(node("parallaxContainer").position().x, -70, 0.5);
 }
 
+// Her first reaction comes once; the second then comes again each time the last one has ended.
+TEST_F(Book, WennaReactsFirstOnceThenAgainWithHerSecondOnceTheLastHasEnded) {
+    openStory(37);
+    const char* wenna = "tap 730 600";
+    play(fmt::format("mark; tap 1300 1700; {0}; wait 0.5; {0}; wait 1", wenna));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p37_wenna *", 1));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p37_wenna 1 tap1 once"));
+    EXPECT_THAT(trace, HasTimes("sound *p37_wenna_tap1.mp3 once", 1));
+
+    play(fmt::format("mark; {0}; wait 0.5; {0}; wait 1.5; {0}; wait 0.1", wenna));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p37_wenna 0 tap2 once", 2));
+    EXPECT_THAT(trace, HasTimes("sound *p37_wenna_tap2.mp3 once", 2));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p37_wenna 0 repose loop"));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p37_wenna 1"));
+}
+
 // On a phone the first forward turn wakes Wenna instead of turning; only then do touches and sounds count.
 TEST_F(Book, OnAPhoneTheFirstTurnWakesWennaAndTheSecondTurns) {
     openStory(37, phone);
