@@ -59,6 +59,16 @@ TEST_F(Book, TheTwoBugsPlayTheirActsAndTurnAboutForTheSecond) {
     EXPECT_EQ(node("RootPanel/bug_alien").scaleXY().x, -1);
 }
 
+// Only a touch in its box counts, and only once the last "tap" has ended; "start" does not come back after it.
+TEST_F(Book, TheCentipedeAnswersInItsBoxAgainOnceItsLastTapHasEnded) {
+    openStory(38);
+    const char* centipede = "tap-node RootPanel/centipede/boundingBox";
+    play(fmt::format("mark; tap 1150 1500; {0}; wait 0.3; {0}; wait 3; {0}; wait 0.2", centipede));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p38_centipede 2 tap once", 2));
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p38_centipede.mp3 once", 2));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p38_centipede 2 start"));
+}
+
 TEST_F(Book, TheAtticFallsSilentAtTheFirstTouchAndHandsReachOut) {
     openStory(39);
     play("wait 9.1");

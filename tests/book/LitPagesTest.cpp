@@ -58,6 +58,21 @@ TEST_F(Book, TheTorchFollowsTheFingerAndEachHiddenSoundAnswersOnce) {
     EXPECT_THAT(trace, Has("transition fade 1.5"));
 }
 
+// Now and then, touched or not, the flame flares for a second or two, far darker at times than it ever burns.
+TEST_F(Book, TheTorchFlaresNowAndThen) {
+    openStory(61);
+    const engine::Rect aroundTheTorch{{468, 1550}, {600, 400}};
+    std::vector<float> light;
+    for (int i = 0; i < 68; ++i) {
+        play("wait 0.25");
+        light.push_back(lightIn(picture(), aroundTheTorch));
+    }
+    // From 3 s, when the page is in, to 6 s, before the first flare can come.
+    const float burning = *std::min_element(light.begin() + 12, light.begin() + 24);
+    const float darkest = *std::min_element(light.begin() + 24, light.end());
+    EXPECT_LT(darkest, 0.75f * burning);
+}
+
 TEST_F(Book, TheTorchAnswersTheSpanishPlacesInSpanish) {
     openStory(61, Opening{.language = "es"});
     play("down 1110 1390; wait 0.1; up");
