@@ -59,9 +59,15 @@ TEST_F(Book, TheTwoBugsPlayTheirActsAndTurnAboutForTheSecond) {
     EXPECT_EQ(node("RootPanel/bug_alien").scaleXY().x, -1);
 }
 
-// Only a touch in its box counts, and only once the last "tap" has ended; "start" does not come back after it.
-TEST_F(Book, TheCentipedeAnswersInItsBoxAgainOnceItsLastTapHasEnded) {
+// The caterpillar opens once a visit, five times faster than its rest. The centipede counts a touch in its box
+// only, and only once its last "tap" has ended; "start" does not come back after it.
+TEST_F(Book, TheCaterpillarOpensOnceAndTheCentipedeAgainOnceItsLastTapHasEnded) {
     openStory(38);
+    play("mark; tap-node RootPanel/cater; wait 0.1; tap-node RootPanel/cater; wait 1");
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p38_cater_demog 0 open once", 1));
+    EXPECT_THAT(trace, HasTimes("sound *p38_demogorgon.mp3 once", 1));
+    EXPECT_LT(trace.timeOf("animation spine_grevel_p38_cater_demog 0 repose2 loop"), 0.5);
+
     const char* centipede = "tap-node RootPanel/centipede/boundingBox";
     play(fmt::format("mark; tap 1150 1500; {0}; wait 0.3; {0}; wait 3; {0}; wait 0.2", centipede));
     EXPECT_THAT(trace, HasTimes("animation spine_grevel_p38_centipede 2 tap once", 2));
