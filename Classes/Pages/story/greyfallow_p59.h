@@ -33,7 +33,7 @@ public:
 
 private:
     /// The drag after `delay`, then again after 20 s to 30 s, until the page stops its actions.
-    void launchFx(engine::Seconds delay) { playRepeatedly(dragSound, {delay}, {20s, 10s}); }
+    void launchFx(engine::Seconds delay) { playRepeatedly(dragSound, delay, {20s, 10s}); }
 
     bool onTouchBegan(engine::Touch&) override {
         using namespace engine;
