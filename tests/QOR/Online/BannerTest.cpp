@@ -221,3 +221,14 @@ TEST_F(Banners, ABannerNamedLikeTheFeedsTagIsStillAnImage) {
     EXPECT_EQ(cache()["version"].asInt(), 2);
     EXPECT_EQ(completions, 1);
 }
+
+// The feed is text: what follows a NUL is not part of it.
+TEST_F(Banners, AFeedEndsAtItsFirstNul) {
+    serve("banners_inApp/banners.json",
+          feed(2, {{"sequel", banner("sequel", "sequel.jpg", server.url() + "img/sequel")}}) +
+              std::string("\0 and then anything", 19));
+    serve("img/sequel", "sequel bytes");
+    restart();
+    EXPECT_EQ(cache()["version"].asInt(), 2);
+    EXPECT_THAT(rotation(2), ElementsAre("sequel", "sequel"));
+}
