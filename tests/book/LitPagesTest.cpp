@@ -62,14 +62,15 @@ TEST_F(Book, TheTorchFollowsTheFingerAndEachHiddenSoundAnswersOnce) {
 TEST_F(Book, TheTorchFlaresNowAndThen) {
     openStory(61);
     const engine::Rect aroundTheTorch{{468, 1550}, {600, 400}};
+    // From 3 s, when the page is in, to 6 s, before the first flare can come; then on to 17 s.
+    play("wait 2.7");
     std::vector<float> light;
-    for (int i = 0; i < 68; ++i) {
-        play("wait 0.25");
+    for (int i = 0; i < 47; ++i) {
+        play("wait 0.3");
         light.push_back(lightIn(picture(), aroundTheTorch));
     }
-    // From 3 s, when the page is in, to 6 s, before the first flare can come.
-    const float burning = *std::min_element(light.begin() + 12, light.begin() + 24);
-    const float darkest = *std::min_element(light.begin() + 24, light.end());
+    const float burning = *std::min_element(light.begin(), light.begin() + 10);
+    const float darkest = *std::min_element(light.begin() + 10, light.end());
     EXPECT_LT(darkest, 0.75f * burning);
 }
 
