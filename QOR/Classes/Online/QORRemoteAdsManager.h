@@ -34,7 +34,9 @@ private:
     void processAdJsonResponse(const engine::http::Response& response);
     void processLinksJsonResponse(const engine::http::Response& response, QORRemoteAdsModel* model);
     /// A feed is text: it ends at a NUL.
-    static std::string prepareJsonMessage(const engine::http::Response& response) { return response.body.c_str(); }
+    static std::string prepareJsonMessage(const engine::http::Response& response) {
+        return response.body.substr(0, response.body.find('\0'));
+    }
     void parseAdJson(std::string_view text);
     void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
     void downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url);
