@@ -36,6 +36,7 @@ protected:
 
     std::vector<std::string> rotation(int count) {
         std::vector<std::string> shown;
+        shown.reserve(count);
         for (int i = 0; i < count; ++i)
             shown.push_back(manager->nextImage().imageName);
         return shown;
