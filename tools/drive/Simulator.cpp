@@ -6,10 +6,12 @@
 #include "device/Host.h"
 #include "input/TouchDispatcher.h"
 #include "render/Renderer.h"
+#include "render/Texture.h"
 #include "scene/Screen.h"
 
 #include <GLES2/gl2.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace drive {
@@ -137,6 +139,11 @@ Picture Simulator::picture() {
     return Picture::ofFramebuffer(display.width, display.height);
 }
 
+Picture Simulator::picture(Node& root) {
+    Renderer::instance().drawFrame(root);
+    return Picture::ofFramebuffer(display.width, display.height);
+}
+
 Rgba Simulator::pixel(Vec2 point) {
     draw();
     const Vec2 at = Screen::instance().viewport().origin + point * Screen::instance().scale();
@@ -153,6 +160,19 @@ bool Simulator::loseContext() {
     if (context)
         Renderer::instance().contextRecreated();
     return context != nullptr;
+}
+
+Simulator::Census Simulator::census() {
+    int descriptors = 0;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", failure), end; !failure && entry != end;
+         entry.increment(failure))
+        ++descriptors;
+    // Less the one that lists them.
+    return {.nodes = Node::liveCount(),
+            .textures = Texture::usage().count,
+            .sounds = audio::stats().sounds,
+            .descriptors = descriptors - 1};
 }
 
 } // namespace drive
