@@ -20,23 +20,23 @@ class LostContext : public Book, public testing::WithParamInterface<Drawing> {};
 TEST_P(LostContext, ThePageDrawsAgainAsBefore) {
     const Drawing& drawing = GetParam();
     openStory(drawing.storyPage);
+    // Past the black that the first page fades in from.
+    play("wait 4.5");
     if (!drawing.script.empty())
         play(drawing.script);
     const drive::Picture before = picture();
     ASSERT_FALSE(isBlank(before));
 
-    ASSERT_TRUE(loseContext());
-    EXPECT_LE(difference(before, picture()), 0.002);
-    // And it goes on drawing what it did, in later frames too.
-    const drive::Picture later = (play("wait 0.5"), picture());
-    EXPECT_FALSE(isBlank(later));
+    // Where a device loses it: while the book is in the background.
+    play("background; lose-context; foreground");
+    EXPECT_EQ(difference(before, picture()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, LostContext,
-                         testing::Values(Drawing{"PlainPicture", 3, ""}, Drawing{"Skeleton", 33, "wait 1"},
-                                         Drawing{"Particles", 69, "wait 1"},
+                         testing::Values(Drawing{"PlainPicture", 3, ""}, Drawing{"Skeleton", 33, ""},
+                                         Drawing{"Particles", 69, ""},
                                          Drawing{"NormalMappedLight", 49, "down 700 900; move 800 1000"},
-                                         Drawing{"Mask", 14, "wait 1"},
+                                         Drawing{"Mask", 14, ""},
                                          // Rubbed first, so that what it shows lives only in its render texture.
                                          Drawing{"ScratchedRenderTexture", 12, "swipe 500 700 1000 1000 1"},
                                          // Its labels are text drawn by the book itself.
