@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Book, LostContext,
                                          Drawing{"Mask", 14, ""},
                                          // Rubbed first, so that what it shows lives only in its render texture.
                                          Drawing{"ScratchedRenderTexture", 12, "swipe 500 700 1000 1000 1"},
+                                         // Both pages are captured into render targets while it turns.
+                                         Drawing{"HalfTurned", 33, "read-on; wait 0.4"},
                                          // Its labels are text drawn by the book itself.
                                          Drawing{"OpenMenu", 33, "press menuButton; wait 1.3"}),
                          [](const auto& info) { return info.param.kind; });
