@@ -60,9 +60,11 @@ std::vector<Stretch> wholeReadings() {
 
 /// Each is read three times, so the parts are smaller.
 std::vector<Stretch> tabletSixths() {
+    constexpr int parts = 6;
     std::vector<Stretch> all;
-    for (int part = 0; part < 6; ++part)
-        all.push_back({standin::DeviceClass::Tablet, "en", Direction::Forwards, part, 6});
+    all.reserve(parts);
+    for (int part = 0; part < parts; ++part)
+        all.push_back({standin::DeviceClass::Tablet, "en", Direction::Forwards, part, parts});
     return all;
 }
 
