@@ -58,13 +58,13 @@ std::vector<Stretch> wholeReadings() {
     return all;
 }
 
-/// Each is read three times, so the parts are smaller.
-std::vector<Stretch> tabletSixths() {
-    constexpr int parts = 6;
+/// Each is read three times, so the parts are smaller. The phone's own pages are read in Spanish.
+std::vector<Stretch> rereadings() {
     std::vector<Stretch> all;
-    all.reserve(parts);
-    for (int part = 0; part < parts; ++part)
-        all.push_back({standin::DeviceClass::Tablet, "en", Direction::Forwards, part, parts});
+    for (const auto& [device, language, parts] :
+         {std::tuple{standin::DeviceClass::Tablet, "en", 6}, {standin::DeviceClass::Phone, "es", 4}})
+        for (int part = 0; part < parts; ++part)
+            all.push_back({device, language, Direction::Forwards, part, parts});
     return all;
 }
 
@@ -159,5 +159,5 @@ TEST_P(ReadAgain, ASecondAndThirdReadingEndWithWhatTheFirstHeld) {
     EXPECT_EQ(ends[2], ends[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, ReadAgain, testing::ValuesIn(tabletSixths()),
+INSTANTIATE_TEST_SUITE_P(Book, ReadAgain, testing::ValuesIn(rereadings()),
                          [](const auto& info) { return PrintToString(info.param); });
