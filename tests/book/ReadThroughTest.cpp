@@ -39,6 +39,8 @@ struct Stretch {
     Direction direction;
     int part;
     int parts;
+    /// On every page, once it has been drawn.
+    bool losesContexts = false;
 
     friend std::string PrintToString(const Stretch& stretch) {
         return fmt::format("{}_{}_{}_{}of{}", stretch.device == standin::DeviceClass::Tablet ? "tablet" : "phone",
@@ -48,13 +50,23 @@ struct Stretch {
 };
 
 /// Each device, language and direction, in parts of forty to seventy-five pages: the phone's are quicker to draw.
+/// Reading forwards in English, each page also loses the context, which costs as much again, so those parts are
+/// smaller.
 std::vector<Stretch> wholeReadings() {
+    struct Device {
+        standin::DeviceClass device;
+        int parts;
+        int partsLosingContexts;
+    };
     std::vector<Stretch> all;
-    for (const auto& [device, parts] : {std::pair{standin::DeviceClass::Tablet, 3}, {standin::DeviceClass::Phone, 2}})
-        for (const char* language : {"en", "es"})
-            for (const auto direction : {Direction::Forwards, Direction::Backwards})
+    for (const Device& each : {Device{standin::DeviceClass::Tablet, 3, 5}, Device{standin::DeviceClass::Phone, 2, 3}})
+        for (const std::string language : {"en", "es"})
+            for (const auto direction : {Direction::Forwards, Direction::Backwards}) {
+                const bool losesContexts = language == "en" && direction == Direction::Forwards;
+                const int parts = losesContexts ? each.partsLosingContexts : each.parts;
                 for (int part = 0; part < parts; ++part)
-                    all.push_back({device, language, direction, part, parts});
+                    all.push_back({each.device, language, direction, part, parts, losesContexts});
+            }
     return all;
 }
 
@@ -123,18 +135,24 @@ protected:
 };
 
 /// A patient reader: a few seconds on each page, then the arrow. Each page is drawn once at rest, by itself, so that
-/// neither the page controls nor the menu make it look drawn.
+/// neither the page controls nor the menu make it look drawn. Where the stretch says so, the context is then lost,
+/// and the page must draw that frame again as it was.
 TEST_P(ReadThrough, EveryPageInOrderLetsGoAndDraws) {
     openStretch();
-    std::vector<std::string> blank;
+    const bool losesContexts = GetParam().losesContexts;
+    std::vector<std::string> blank, changed;
     while (!HasFatalFailure()) {
-        if (isBlank(picture(*page())))
+        const drive::Picture atRest = picture(*page());
+        if (isBlank(atRest))
             blank.push_back(pageClass());
+        if (losesContexts && (play("lose-context"), difference(atRest, picture(*page())) > 0))
+            changed.push_back(pageClass());
         if (isAtLast())
             break;
         turn("wait 3; ");
     }
     EXPECT_THAT(blank, testing::IsEmpty()) << "pages that draw one flat colour";
+    EXPECT_THAT(changed, testing::IsEmpty()) << "pages that draw otherwise after a lost context";
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, ReadThrough, testing::ValuesIn(wholeReadings()),
