@@ -59,7 +59,7 @@ std::vector<Stretch> wholeReadings() {
         int partsLosingContexts;
     };
     std::vector<Stretch> all;
-    for (const Device& each : {Device{standin::DeviceClass::Tablet, 3, 5}, Device{standin::DeviceClass::Phone, 2, 3}})
+    for (const Device& each : {Device{standin::DeviceClass::Tablet, 3, 6}, Device{standin::DeviceClass::Phone, 2, 3}})
         for (const std::string language : {"en", "es"})
             for (const auto direction : {Direction::Forwards, Direction::Backwards}) {
                 const bool losesContexts = language == "en" && direction == Direction::Forwards;
