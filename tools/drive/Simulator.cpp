@@ -27,9 +27,23 @@ int framesIn(Seconds time) {
     return static_cast<int>(std::lround(time.count() * Simulator::frameRate));
 }
 
+int openDescriptors() {
+    int count = 0;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", failure), end; !failure && entry != end;
+         entry.increment(failure))
+        ++count;
+    // Less the one that lists them.
+    return count - 1;
+}
+
+/// What the process inherited, which differs from one launch to the next.
+int descriptorsBefore = 0;
+
 } // namespace
 
 bool Simulator::switchOn(standin::Configuration configuration, std::uint32_t seed) {
+    descriptorsBefore = openDescriptors();
     if (configuration.dataFolder.empty())
         configuration.dataFolder = scratch.path();
     configuration.apply();
@@ -163,16 +177,10 @@ bool Simulator::loseContext() {
 }
 
 Simulator::Census Simulator::census() {
-    int descriptors = 0;
-    std::error_code failure;
-    for (std::filesystem::directory_iterator entry("/proc/self/fd", failure), end; !failure && entry != end;
-         entry.increment(failure))
-        ++descriptors;
-    // Less the one that lists them.
     return {.nodes = Node::liveCount(),
             .textures = Texture::usage().count,
             .sounds = audio::stats().sounds,
-            .descriptors = descriptors - 1};
+            .descriptors = openDescriptors() - descriptorsBefore};
 }
 
 } // namespace drive

@@ -72,7 +72,7 @@ public:
         int nodes = 0;
         int textures = 0;
         int sounds = 0;
-        /// The process's open files, whoever opened them.
+        /// The process's open files, whoever opened them, less those it had before switchOn.
         int descriptors = 0;
         bool operator==(const Census&) const = default;
     };
