@@ -145,8 +145,11 @@ TEST_P(ReadThrough, EveryPageInOrderLetsGoAndDraws) {
         const drive::Picture atRest = picture(*page());
         if (isBlank(atRest))
             blank.push_back(pageClass());
-        if (losesContexts && (play("lose-context"), difference(atRest, picture(*page())) > 0))
-            changed.push_back(pageClass());
+        if (losesContexts) {
+            play("lose-context");
+            if (difference(atRest, picture(*page())) > 0)
+                changed.push_back(pageClass());
+        }
         if (isAtLast())
             break;
         turn("wait 3; ");
