@@ -67,10 +67,11 @@ QORBannerModel* QORBannerModel::createBannerFromJson(std::string_view json) {
                 model.setStoreURL(*link);
             continue;
         }
-        // A banner lacking what the menu needs is skipped whole.
-        const bool isComplete = std::ranges::all_of(std::array{"link", "source", "file_name"}, [&](const char* key) {
-            return QORJson::member<std::string>(banner, key).has_value();
-        });
+        // A banner lacking what the menu needs is skipped whole. (Bound by name, as clang 14 captures no binding.)
+        const bool isComplete =
+            std::ranges::all_of(std::array{"link", "source", "file_name"}, [&candidate = banner](const char* key) {
+                return QORJson::member<std::string>(candidate, key).has_value();
+            });
         if (QORJson::member<bool>(banner, "for_android") != true || !isComplete)
             continue;
         Dictionary entry;

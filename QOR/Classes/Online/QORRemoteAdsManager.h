@@ -24,12 +24,15 @@ public:
     std::string getLinksForSlotAndTap(const std::string& slot, int tap) const;
     QORRemoteAdsModel* getAdModelForSlot(const std::string& slot) const;
 
+    /// What the answers of the ads feed and of an ad's links feed do; open, so that hostile answers can be fed
+    /// without a server.
+    void parseAdJson(std::string_view text);
+    void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
+
 private:
     void createLocalFolder();
     void readCache();
     void requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model);
-    void parseAdJson(std::string_view text);
-    void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
     void downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url);
     void processImageResponse(const engine::http::Response& response, QORRemoteAdsModel* model);
     void onWriteImageFinished(QORRemoteAdsModel* model, bool success);
