@@ -35,6 +35,10 @@ public:
 
 private:
     void createCampaignFolder();
+    enum class Request { Feed, Image };
+    /// Told apart by the request sent, never by the tag.
+    void onHttpRequestCompleted(const engine::http::Response& response, Request request);
+    void processJsonResponse(const engine::http::Response& response);
     void downloadImage(const std::string& tag, const std::string& address);
     void processImageResponse(const engine::http::Response& response);
     void onWriteImageFinished(bool success);
