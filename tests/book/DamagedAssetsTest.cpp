@@ -175,3 +175,62 @@ TEST_P(DamagedAssets, AreNamedInTheLogAndTheReaderGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Book, DamagedAssets,
                          Combine(ValuesIn(assets), Values(Damage::Missing, Damage::Truncated, Damage::Corrupted)),
                          nameOf);
+
+namespace {
+
+/// A file of the data folder as the book leaves it; missing, each is what a first run finds.
+struct Kept {
+    const char* name;
+    const char* file;
+    engine::Value content;
+};
+
+const Kept kept[] = {
+    {"Settings", "settings.plist",
+     engine::Dictionary{{"currentChapter", "2"}, {"currentPage", "33"}, {"swipe", "true"}, {"music", "true"}}},
+    {"Banners", "banners.plist",
+     engine::Dictionary{{"version", 2},
+                        {"banner_images",
+                         engine::Dictionary{{"sequel", engine::Dictionary{{"file_name", "sequel.jpg"},
+                                                                          {"link", "https://example.org/sequel"},
+                                                                          {"source", "https://example.org/s.jpg"}}}}}}},
+    {"RemoteAds", "remoteAds/remoteAds.plist",
+     engine::Dictionary{{"language", "en"},
+                        {"book_end", engine::Dictionary{{"ad name", "sequel"},
+                                                        {"version", 1},
+                                                        {"link a", "https://example.org/a"},
+                                                        {"link b", "allapps"},
+                                                        {"link c", "https://example.org/c"},
+                                                        {"link d", "https://example.org/d"},
+                                                        {"path", "remoteAds/book_end.jpg"}}}}},
+};
+
+class DamagedData : public Book, public WithParamInterface<std::tuple<Kept, Damage>> {};
+
+void PrintTo(const Kept& file, std::ostream* out) {
+    *out << file.name;
+}
+
+std::string keptName(const TestParamInfo<DamagedData::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == Damage::Truncated ? "Truncated" : "Corrupted");
+}
+
+} // namespace
+
+TEST_P(DamagedData, IsNamedInTheLogAndTheBookStillOpensAndTurns) {
+    const auto& [file, how] = GetParam();
+    const TemporaryFolder data;
+    data.put(file.file, "");
+    damage(data / file.file, engine::formatPropertyList(file.content), how);
+
+    start({.dataFolder = data.path()});
+    play("await rest; press menuButton; wait 1.3; press closeMenuButton; wait 1.5");
+    EXPECT_THAT(trace.of("log"), Contains(HasSubstr(fs::path(file.file).filename().string())));
+    mark();
+    play("read-on 20; await rest");
+    EXPECT_THAT(trace, Has("page"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, DamagedData, Combine(ValuesIn(kept), Values(Damage::Truncated, Damage::Corrupted)),
+                         keptName);

@@ -187,6 +187,15 @@ protected:
         }
     }
 
+    /// Drafts of writes that the kill cut short; the first write of the next run clears them away.
+    std::vector<fs::path> drafts() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(data.path()))
+            if (entry.path().filename().string().starts_with(".draft-"))
+                found.push_back(entry.path());
+        return found;
+    }
+
     /// A moment of a span, the same for the same seed.
     Clock::duration someMomentOf(std::chrono::milliseconds span) {
         return std::chrono::milliseconds(std::uniform_int_distribution<long>(0, span.count())(random));
@@ -221,6 +230,7 @@ TEST_P(KilledBook, WhileTurningRestartsOnThePageBeforeOrAfter) {
     EXPECT_EQ(restarted.chapter, last.chapter);
     EXPECT_THAT(restarted.page, AnyOf(last.page, last.page + 1));
     EXPECT_THAT(again.of("log"), Each(Not(HasSubstr("damaged"))));
+    EXPECT_THAT(drafts(), IsEmpty());
 }
 
 TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
@@ -283,6 +293,7 @@ TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
     Child again(online, "await rest\nawait network\n");
     EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
     expectNoHalfFile();
+    EXPECT_THAT(drafts(), IsEmpty());
     for (const char* stored :
          {"banners/banner0.jpg", "banners/banner1.jpg", "banners/banner2.jpg", "remoteAds/book_end.jpg"})
         EXPECT_TRUE(fs::exists(data / stored)) << stored;
