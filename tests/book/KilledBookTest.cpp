@@ -1,3 +1,4 @@
+#include "Online/QORJson.h"
 #include "files/PropertyList.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
@@ -178,11 +179,13 @@ protected:
         return more;
     }
 
-    /// Whatever the moment of the kill, every property list in the data folder is whole.
+    /// Whatever the moment of the kill, every property list and log in the data folder is whole.
     void expectWholeFiles() const {
         for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
             if (entry.path().extension() == ".plist") {
                 EXPECT_TRUE(engine::parsePropertyList(bytesOf(entry.path())).has_value()) << entry.path();
+            } else if (entry.path().extension() == ".json") {
+                EXPECT_TRUE(QORJson::parseObject(bytesOf(entry.path())).has_value()) << entry.path();
             }
         }
     }
