@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 namespace engine::audio {
 namespace {
@@ -16,6 +18,15 @@ constexpr std::size_t pieceFrames = 1024;
 constexpr std::size_t maxChannels = 2;
 
 std::atomic<std::pmr::memory_resource*> bufferMemory = std::pmr::new_delete_resource();
+
+/// Once a file, however often it is played. Rare, so the mixer thread may take the lock.
+void reportDamaged(const std::string& name) {
+    static std::mutex mutex;
+    static auto& reported = *new std::set<std::string, std::less<>>;
+    const std::lock_guard lock(mutex);
+    if (reported.insert(name).second)
+        log("Damaged sound {}", name);
+}
 
 /// The position, in frames, that the last page of an Ogg Vorbis file gives; 0 for any other file. The decoder
 /// stops quietly at a damaged page and then reports the length up to there, so only the file's own end tells.
@@ -69,7 +80,7 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
     constexpr sf_count_t slack = 2048;
     const bool lengthIsUnknown = format.frames == SF_COUNT_MAX;
     if (lengthIsUnknown || lastVorbisPosition(fullPath) > format.frames + slack)
-        log("Damaged sound {}", files::withinAssets(path));
+        reportDamaged(files::withinAssets(path));
     try {
         const double step = static_cast<double>(pitch) * format.samplerate / sampleRate;
         return std::unique_ptr<Stream>(new Stream(std::move(file), files::withinAssets(path),
@@ -133,9 +144,8 @@ bool Stream::refill() {
 }
 
 void Stream::checkWhole() {
-    const bool isWhole = sf_error(file.get()) == SF_ERR_NO_ERROR && decoded >= length;
-    if (!isWhole && !std::exchange(hasComplained, true))
-        log("Damaged sound {}", name);
+    if (sf_error(file.get()) != SF_ERR_NO_ERROR || decoded < length)
+        reportDamaged(name);
     decoded = 0;
 }
 

@@ -48,7 +48,6 @@ private:
     /// In frames, as the file's header gives it.
     std::int64_t length;
     std::int64_t decoded = 0;
-    bool hasComplained = false;
     int channels;
     /// Frames of the file for each frame of the mix.
     double step;
