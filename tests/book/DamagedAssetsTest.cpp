@@ -135,13 +135,21 @@ protected:
     static QORManager& manager() { return *QORManager::sharedQORManager(); }
 };
 
+const char* named(Damage how) {
+    constexpr const char* names[] = {"Missing", "Truncated", "Corrupted"};
+    return names[static_cast<int>(how)];
+}
+
+void PrintTo(Damage how, std::ostream* out) {
+    *out << named(how);
+}
+
 void PrintTo(const Asset& asset, std::ostream* out) {
     *out << asset.kind;
 }
 
 std::string nameOf(const TestParamInfo<DamagedAssets::ParamType>& info) {
-    constexpr const char* damages[] = {"Missing", "Truncated", "Corrupted"};
-    return std::string(std::get<0>(info.param).kind) + damages[static_cast<int>(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).kind) + named(std::get<1>(info.param));
 }
 
 } // namespace
@@ -212,8 +220,7 @@ void PrintTo(const Kept& file, std::ostream* out) {
 }
 
 std::string keptName(const TestParamInfo<DamagedData::ParamType>& info) {
-    return std::string(std::get<0>(info.param).name) +
-           (std::get<1>(info.param) == Damage::Truncated ? "Truncated" : "Corrupted");
+    return std::string(std::get<0>(info.param).name) + named(std::get<1>(info.param));
 }
 
 } // namespace
