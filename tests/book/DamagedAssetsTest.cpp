@@ -148,7 +148,9 @@ void PrintTo(const Asset& asset, std::ostream* out) {
     *out << asset.kind;
 }
 
-std::string nameOf(const TestParamInfo<DamagedAssets::ParamType>& info) {
+/// "SceneTruncated": the kind of a row of either table, and its damage.
+template <class Row>
+std::string caseName(const TestParamInfo<std::tuple<Row, Damage>>& info) {
     return std::string(std::get<0>(info.param).kind) + named(std::get<1>(info.param));
 }
 
@@ -182,13 +184,13 @@ TEST_P(DamagedAssets, AreNamedInTheLogAndTheReaderGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Book, DamagedAssets,
                          Combine(ValuesIn(assets), Values(Damage::Missing, Damage::Truncated, Damage::Corrupted)),
-                         nameOf);
+                         caseName<Asset>);
 
 namespace {
 
 /// A file of the data folder as the book leaves it; missing, each is what a first run finds.
 struct Kept {
-    const char* name;
+    const char* kind;
     const char* file;
     engine::Value content;
 };
@@ -216,11 +218,7 @@ const Kept kept[] = {
 class DamagedData : public Book, public WithParamInterface<std::tuple<Kept, Damage>> {};
 
 void PrintTo(const Kept& file, std::ostream* out) {
-    *out << file.name;
-}
-
-std::string keptName(const TestParamInfo<DamagedData::ParamType>& info) {
-    return std::string(std::get<0>(info.param).name) + named(std::get<1>(info.param));
+    *out << file.kind;
 }
 
 } // namespace
@@ -240,4 +238,4 @@ TEST_P(DamagedData, IsNamedInTheLogAndTheBookStillOpensAndTurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, DamagedData, Combine(ValuesIn(kept), Values(Damage::Truncated, Damage::Corrupted)),
-                         keptName);
+                         caseName<Kept>);
