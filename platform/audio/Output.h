@@ -1,6 +1,10 @@
 #pragma once
 
+#include "audio/Id.h"
+
 #include <span>
+#include <string>
+#include <vector>
 
 /// The host's end of the mixer. Callable from any thread.
 namespace engine::audio {
@@ -21,5 +25,14 @@ struct Stats {
 };
 
 Stats stats();
+
+struct Loop {
+    Id channel;
+    std::string file;
+    auto operator<=>(const Loop&) const = default;
+};
+
+/// The effects that loop on their channels, paused ones too, oldest first; the music is not among them.
+std::vector<Loop> loops();
 
 } // namespace engine::audio

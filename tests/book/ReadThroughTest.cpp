@@ -3,21 +3,6 @@
 
 #include <regex>
 
-namespace {
-
-struct Place {
-    int chapter;
-    int page;
-    auto operator<=>(const Place&) const = default;
-};
-
-Place placeNow() {
-    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
-    return {model.getCurrentChapter(), model.getCurrentPage()};
-}
-
-} // namespace
-
 /// A patient reader: from the first cover to the last story page, a few seconds on each page, then the arrow.
 class ReadThrough : public Book {
 protected:

@@ -32,6 +32,20 @@ protected:
         std::uint32_t seed = 1;
     };
 
+    /// Where the reader is: a chapter and a page within it, both from 1.
+    struct Place {
+        int chapter;
+        int page;
+        auto operator<=>(const Place&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Place& place) {
+            return out << "page " << place.page << " of chapter " << place.chapter;
+        }
+    };
+    static Place placeNow();
+    /// The places before and after, across chapters; nothing at the ends of the book.
+    static std::optional<Place> placeAfter(Place place);
+    static std::optional<Place> placeBefore(Place place);
+
     void TearDown() override;
 
     /// Stops at the start of the intro. Like the two below, once a test.

@@ -54,11 +54,11 @@ bool Driver::awaitRest(Seconds limit) {
     return waitUntil([&] { return page() && !director.isInTransition() && !director.isReplacementPending(); }, limit);
 }
 
-bool Driver::readOn(Seconds limit) {
+bool Driver::pressUntilTurned(std::string_view arrow, Seconds limit) {
     constexpr Seconds patience = 0.5s;
     const auto hasTurned = [this, before = pagesEntered] { return pagesEntered > before; };
     for (Seconds waited{}; waited < limit; waited += patience) {
-        const Seconds pressing(press("rightButton") ? 1.0f / frameRate : 0);
+        const Seconds pressing(press(arrow) ? 1.0f / frameRate : 0);
         if (waitUntil(hasTurned, std::min(patience, limit - waited) - pressing))
             return true;
     }

@@ -19,7 +19,9 @@ public:
     /// Until a page is on stage and no transition runs.
     bool awaitRest(engine::Seconds limit = defaultLimit);
     /// Presses the forward arrow every half second until the next page has entered.
-    bool readOn(engine::Seconds limit = defaultLimit);
+    bool readOn(engine::Seconds limit = defaultLimit) { return pressUntilTurned("rightButton", limit); }
+    /// The same with the backward arrow.
+    bool readBack(engine::Seconds limit = defaultLimit) { return pressUntilTurned("leftButton", limit); }
 
     /// Taps the first node of that name in the running scene; false when there is none.
     bool press(std::string_view name);
@@ -37,6 +39,7 @@ public:
     static engine::Node* nodeNamed(std::string_view name);
 
 private:
+    bool pressUntilTurned(std::string_view arrow, engine::Seconds limit);
     void reportPage(const engine::Scene& scene);
 
     std::optional<standin::Activity> activity;

@@ -1,0 +1,160 @@
+#include "drive/Monkey.h"
+#include "Core/QORManager.h"
+#include "Menu/QORMenu.h"
+#include "audio/Output.h"
+#include "files/FileSystem.h"
+#include "support/Book.h"
+
+#include <atomic>
+
+namespace {
+
+using engine::Seconds;
+
+/// One share of the book's pages on one device class, so that the shares run side by side.
+struct Share {
+    standin::DeviceClass device;
+    int index;
+    int of;
+};
+
+std::string nameOf(const testing::TestParamInfo<Share>& info) {
+    return fmt::format("{}{}of{}", info.param.device == standin::DeviceClass::Tablet ? "Tablet" : "Phone",
+                       info.param.index + 1, info.param.of);
+}
+
+} // namespace
+
+/// A restless reader on every page: random fingers for a while, and then the book must still turn and open its menu.
+/// Then the page is left, forwards and backwards, in the middle of a few random fingers: that moves exactly one page,
+/// puts the torch out and leaves none of the page's loops playing.
+class Restless : public Book, public testing::WithParamInterface<Share> {
+protected:
+    static constexpr Seconds fingering = 6s;
+    static constexpr Seconds patience = 40s;
+
+    void SetUp() override {
+        trace.echo = [this](const drive::Trace::Line& line) {
+            if (line.text.starts_with("torch "))
+                torchOn = line.text == "torch on";
+        };
+    }
+
+    /// Every place of the book, in reading order.
+    static std::vector<Place> allPlaces() {
+        std::vector<Place> places;
+        for (std::optional<Place> at = Place{1, 1}; at; at = placeAfter(*at))
+            places.push_back(*at);
+        return places;
+    }
+
+    void goTo(Place place) {
+        if (placeNow() == place && page())
+            return;
+        QORManager::sharedQORManager()->turnToPage(place.page, place.chapter, TurnDirection::Forward);
+        ASSERT_TRUE(awaitPage(patience) && awaitRest(patience)) << "cannot reach " << place;
+        ASSERT_EQ(placeNow(), place);
+    }
+
+    /// Random fingers, and afterwards the reader can still go on and open the menu.
+    void survive(Place place, std::uint32_t seed) {
+        // The same fingers on that page alone, though not after the pages before it: book-drive --set swipe=true
+        // --set music=true --set currentChapter=C --set currentPage=P, and "await rest; monkey SEED SECONDS".
+        SCOPED_TRACE(
+            fmt::format("monkey {} {} on page {} of chapter {}", seed, fingering.count(), place.page, place.chapter));
+        drive::Monkey monkey(*this, seed);
+        monkey.play(fingering);
+        monkey.settle();
+        ASSERT_TRUE(awaitRest(patience)) << "no page came to rest after the fingers";
+
+        const Place before = placeNow();
+        const bool atTheEnd = !placeAfter(before);
+        ASSERT_TRUE(atTheEnd ? readBack(patience) : readOn(patience)) << "the book no longer turns from " << before;
+        ASSERT_TRUE(awaitRest(patience));
+        ASSERT_TRUE(press("menuButton")) << "no menu button on " << placeNow();
+        QORMenu& menu = *QORMenuScene::sharedQORMenuScene();
+        ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }, 5s)) << "the menu does not open on " << placeNow();
+        wait(1s);
+        monkey.settle();
+        ASSERT_TRUE(waitUntil([&] { return menu.isClosed(); }, 5s)) << "the menu does not close";
+    }
+
+    /// From `from`, in the middle of a few random fingers, the arrow that way.
+    void leave(Place from, TurnDirection way, std::uint32_t seed) {
+        SCOPED_TRACE(fmt::format("leaving {} of chapter {} after the fingers of {}", from.page, from.chapter, seed));
+        ASSERT_EQ(placeNow(), from);
+        const int failuresBefore = failures();
+        mark();
+        std::vector<engine::audio::Loop> loopsOfThePage = engine::audio::loops();
+        drive::Monkey(*this, seed).fidget(static_cast<int>(seed % 7));
+        // A page that lets go of its own accord may have gone already, and forwards.
+        if (trace.has("page")) {
+            way = TurnDirection::Forward;
+        } else {
+            std::ranges::copy(engine::audio::loops(), std::back_inserter(loopsOfThePage));
+            ASSERT_TRUE(way == TurnDirection::Forward ? readOn(patience) : readBack(patience))
+                << "the page never let go";
+        }
+        ASSERT_TRUE(awaitRest(patience));
+        // Long enough for the fades of a turn.
+        wait(1.5s);
+
+        EXPECT_EQ(placeNow(), way == TurnDirection::Forward ? placeAfter(from) : placeBefore(from));
+        EXPECT_EQ(trace.count("page"), 1) << "pages entered";
+        EXPECT_FALSE(torchOn) << "the torch is still on";
+        std::ranges::sort(loopsOfThePage);
+        std::vector<engine::audio::Loop> leftOver;
+        std::ranges::set_intersection(loopsOfThePage, engine::audio::loops(), std::back_inserter(leftOver));
+        EXPECT_THAT(filesOf(leftOver), testing::IsEmpty()) << "loops of the page play on";
+        if (failures() > failuresBefore)
+            std::cout << "The trace of the turn:" << trace << '\n';
+    }
+
+    static int failures() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    static std::vector<std::string> filesOf(const std::vector<engine::audio::Loop>& loops) {
+        std::vector<std::string> files;
+        for (const engine::audio::Loop& loop : loops)
+            files.push_back(engine::files::withinAssets(loop.file));
+        return files;
+    }
+
+    void runShare() {
+        const Share share = GetParam();
+        open({.device = share.device, .chapter = coverChapter, .page = 1});
+        const std::vector<Place> places = allPlaces();
+        const std::size_t first = places.size() * share.index / share.of;
+        const std::size_t last = places.size() * (share.index + 1) / share.of;
+        for (std::size_t at = first; at < last; ++at) {
+            const Place place = places[at];
+            const auto seed = static_cast<std::uint32_t>(at + 1);
+            ASSERT_NO_FATAL_FAILURE(goTo(place));
+            ASSERT_NO_FATAL_FAILURE(survive(place, seed));
+            ASSERT_NO_FATAL_FAILURE(goTo(place));
+            if (placeAfter(place)) {
+                ASSERT_NO_FATAL_FAILURE(leave(place, TurnDirection::Forward, seed));
+                ASSERT_NO_FATAL_FAILURE(leave(placeNow(), TurnDirection::Back, seed + 1000));
+            }
+        }
+    }
+
+private:
+    std::atomic<bool> torchOn = false;
+};
+
+TEST_P(Restless, FingersOnEveryPage) {
+    runShare();
+}
+
+/// Shares of about 30 s each under the sanitizers.
+std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
+    std::vector<Share> shares;
+    for (int index = 0; index < count; ++index)
+        shares.push_back({device, index, count});
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 8)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 10)), nameOf);
