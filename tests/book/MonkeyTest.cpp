@@ -26,8 +26,8 @@ std::string nameOf(const testing::TestParamInfo<Share>& info) {
 } // namespace
 
 /// A restless reader on every page: random fingers for a while, and then the book must still turn and open its menu.
-/// Then the page is left, forwards and backwards, in the middle of a few random fingers: that moves exactly one page,
-/// puts the torch out and leaves none of the page's loops playing.
+/// Every page is also left, forwards and backwards, in the middle of a few random fingers: that moves exactly one
+/// page, puts the torch out and leaves none of the page's loops playing.
 class Restless : public Book, public testing::WithParamInterface<Share> {
 protected:
     static constexpr Seconds fingering = 6s;
@@ -56,7 +56,7 @@ protected:
         ASSERT_EQ(placeNow(), place);
     }
 
-    /// Random fingers, and afterwards the reader can still go on and open the menu.
+    /// Random fingers, and afterwards the reader can still open the menu and, wherever the fingers went, turn on.
     void survive(Place place, std::uint32_t seed) {
         // The same fingers on that page alone, though not after the pages before it: book-drive --set swipe=true
         // --set music=true --set currentChapter=C --set currentPage=P, and "await rest; monkey SEED SECONDS".
@@ -67,16 +67,23 @@ protected:
         monkey.settle();
         ASSERT_TRUE(awaitRest(patience)) << "no page came to rest after the fingers";
 
-        const Place before = placeNow();
-        const bool atTheEnd = !placeAfter(before);
-        ASSERT_TRUE(atTheEnd ? readBack(patience) : readOn(patience)) << "the book no longer turns from " << before;
-        ASSERT_TRUE(awaitRest(patience));
-        ASSERT_TRUE(press("menuButton")) << "no menu button on " << placeNow();
+        // A press in the frame in which a page lets go by itself goes unheard, as the turn has begun.
         QORMenu& menu = *QORMenuScene::sharedQORMenuScene();
-        ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }, 5s)) << "the menu does not open on " << placeNow();
-        wait(1s);
+        for (int tries = 0; tries < 3 && !menu.isOpen(); ++tries) {
+            ASSERT_TRUE(awaitRest(patience));
+            ASSERT_TRUE(press("menuButton")) << "no menu button on " << placeNow();
+            waitUntil([&] { return menu.isOpen(); }, 3s);
+        }
+        ASSERT_TRUE(menu.isOpen()) << "the menu does not open on " << placeNow();
         monkey.settle();
         ASSERT_TRUE(waitUntil([&] { return menu.isClosed(); }, 5s)) << "the menu does not close";
+
+        // On the page itself, turning on is the leaving that comes next.
+        if (const Place now = placeNow(); now != place) {
+            const bool atTheEnd = !placeAfter(now);
+            ASSERT_TRUE(atTheEnd ? readBack(patience) : readOn(patience)) << "the book no longer turns from " << now;
+            ASSERT_TRUE(awaitRest(patience));
+        }
     }
 
     /// From `from`, in the middle of a few random fingers, the arrow that way.
@@ -127,6 +134,7 @@ protected:
         const std::vector<Place> places = allPlaces();
         const std::size_t first = places.size() * share.index / share.of;
         const std::size_t last = places.size() * (share.index + 1) / share.of;
+        // Forwards through the share, with a while of fingers on each page, and backwards to its start.
         for (std::size_t at = first; at < last; ++at) {
             const Place place = places[at];
             const auto seed = static_cast<std::uint32_t>(at + 1);
@@ -135,8 +143,11 @@ protected:
             ASSERT_NO_FATAL_FAILURE(goTo(place));
             if (placeAfter(place)) {
                 ASSERT_NO_FATAL_FAILURE(leave(place, TurnDirection::Forward, seed));
-                ASSERT_NO_FATAL_FAILURE(leave(placeNow(), TurnDirection::Back, seed + 1000));
             }
+        }
+        for (std::size_t at = std::min(last, places.size() - 1); at > first; --at) {
+            ASSERT_NO_FATAL_FAILURE(goTo(places[at]));
+            ASSERT_NO_FATAL_FAILURE(leave(places[at], TurnDirection::Back, static_cast<std::uint32_t>(at + 1001)));
         }
     }
 
@@ -158,3 +169,4 @@ std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
 
 INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 8)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 10)), nameOf);
+
