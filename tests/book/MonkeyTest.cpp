@@ -159,7 +159,7 @@ TEST_P(Restless, FingersOnEveryPage) {
     runShare();
 }
 
-/// Shares of about 30 s each under the sanitizers.
+/// Tablet pages cost about twice as much as phone pages under the sanitizers.
 std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
     std::vector<Share> shares;
     for (int index = 0; index < count; ++index)
@@ -167,6 +167,6 @@ std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
     return shares;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 8)), nameOf);
-INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 10)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 16)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 12)), nameOf);
 
