@@ -117,6 +117,12 @@ protected:
             std::cout << "The trace of the turn:" << trace << '\n';
     }
 
+    /// MONKEY_SEEDS=N tries other seeds, from N on; the seeds of the suite start at 1.
+    static std::uint32_t firstSeed() {
+        const char* chosen = std::getenv("MONKEY_SEEDS");
+        return chosen ? static_cast<std::uint32_t>(std::stoul(chosen)) : 1;
+    }
+
     static int failures() {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     }
@@ -137,7 +143,7 @@ protected:
         // Forwards through the share, with a while of fingers on each page, and backwards to its start.
         for (std::size_t at = first; at < last; ++at) {
             const Place place = places[at];
-            const auto seed = static_cast<std::uint32_t>(at + 1);
+            const auto seed = static_cast<std::uint32_t>(firstSeed() + at);
             ASSERT_NO_FATAL_FAILURE(goTo(place));
             ASSERT_NO_FATAL_FAILURE(survive(place, seed));
             ASSERT_NO_FATAL_FAILURE(goTo(place));
@@ -147,7 +153,8 @@ protected:
         }
         for (std::size_t at = std::min(last, places.size() - 1); at > first; --at) {
             ASSERT_NO_FATAL_FAILURE(goTo(places[at]));
-            ASSERT_NO_FATAL_FAILURE(leave(places[at], TurnDirection::Back, static_cast<std::uint32_t>(at + 1001)));
+            ASSERT_NO_FATAL_FAILURE(
+                leave(places[at], TurnDirection::Back, static_cast<std::uint32_t>(firstSeed() + 1000 + at)));
         }
     }
 
@@ -169,4 +176,3 @@ std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
 
 INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 16)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 12)), nameOf);
-
