@@ -84,8 +84,13 @@ void Monkey::tap() {
     driver.step(between(0, 20));
 }
 
-/// Where something is drawn, since that is where a reader's finger goes.
 void Monkey::tapSomething() {
+    driver.tap(somewhere());
+    driver.step(between(0, 20));
+}
+
+/// Often where something is drawn, since that is where a reader's finger goes.
+Vec2 Monkey::somewhere() {
     std::vector<const engine::Node*> shown;
     const std::function<void(const engine::Node&)> gather = [&](const engine::Node& node) {
         if (!node.isVisible())
@@ -96,18 +101,21 @@ void Monkey::tapSomething() {
     };
     if (const engine::Node* scene = engine::Director::instance().runningScene())
         gather(*scene);
-    if (shown.empty())
-        return;
-    driver.tap(Driver::centerOf(*shown[between(0, static_cast<int>(shown.size()) - 1)]));
-    driver.step(between(0, 20));
+    if (shown.empty() || chance(0.3f))
+        return anywhere();
+    const Vec2 point = Driver::centerOf(*shown[between(0, static_cast<int>(shown.size()) - 1)]);
+    return staysOnThePage && onAControl(point) ? anywhere() : point;
 }
 
-/// A finger that rests and wanders a little; the menu or the background may come while it is down.
+/// A finger that rests and wanders a little; the menu or a long frame may come while it is down.
 void Monkey::hold() {
-    const Vec2 start = anywhere();
+    const Vec2 start = somewhere();
     driver.down(start);
     for (int frames = between(10, 150); frames > 0; --frames) {
-        driver.step();
+        if (chance(0.01f))
+            longFrame();
+        else
+            driver.step();
         if (chance(0.2f))
             driver.move(near(start, 30));
         if (!staysOnThePage && chance(0.005f))
@@ -134,7 +142,7 @@ void Monkey::severalFingers() {
     const int count = between(2, 5);
     std::vector<Vec2> at;
     for (int finger = 0; finger < count; ++finger) {
-        at.push_back(anywhere());
+        at.push_back(somewhere());
         driver.down(at.back(), finger);
         driver.step(between(0, 3));
     }

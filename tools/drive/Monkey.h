@@ -34,6 +34,7 @@ private:
     void pause();
 
     engine::Vec2 anywhere();
+    engine::Vec2 somewhere();
     static bool onAControl(engine::Vec2 point);
     engine::Vec2 near(engine::Vec2 point, float reach);
     float between(float least, float most) { return std::uniform_real_distribution(least, most)(random); }
