@@ -166,7 +166,7 @@ TEST_P(Restless, FingersOnEveryPage) {
     runShare();
 }
 
-/// Tablet pages cost about twice as much as phone pages under the sanitizers.
+/// Small enough to stay well under a minute each under the sanitizers, even on a busy machine.
 std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
     std::vector<Share> shares;
     for (int index = 0; index < count; ++index)
@@ -175,4 +175,4 @@ std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 16)), nameOf);
-INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 12)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 16)), nameOf);
