@@ -29,7 +29,9 @@ Stats stats();
 struct Loop {
     Id channel;
     std::string file;
-    auto operator<=>(const Loop&) const = default;
+    /// A channel's id is never given out again, so it alone tells loops apart.
+    auto operator<=>(const Loop& other) const { return channel <=> other.channel; }
+    bool operator==(const Loop& other) const { return channel == other.channel; }
 };
 
 /// The effects that loop on their channels, paused ones too, oldest first; the music is not among them.

@@ -129,6 +129,7 @@ protected:
 
     static std::vector<std::string> filesOf(const std::vector<engine::audio::Loop>& loops) {
         std::vector<std::string> files;
+        files.reserve(loops.size());
         for (const engine::audio::Loop& loop : loops)
             files.push_back(engine::files::withinAssets(loop.file));
         return files;
@@ -169,6 +170,7 @@ TEST_P(Restless, FingersOnEveryPage) {
 /// Small enough to stay well under a minute each under the sanitizers, even on a busy machine.
 std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
     std::vector<Share> shares;
+    shares.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         shares.push_back({device, index, count});
     return shares;
