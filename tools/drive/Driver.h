@@ -19,9 +19,9 @@ public:
     /// Until a page is on stage and no transition runs.
     bool awaitRest(engine::Seconds limit = defaultLimit);
     /// Presses the forward arrow every half second until the next page has entered.
-    bool readOn(engine::Seconds limit = defaultLimit) { return pressUntilTurned("rightButton", limit); }
-    /// The same with the backward arrow.
-    bool readBack(engine::Seconds limit = defaultLimit) { return pressUntilTurned("leftButton", limit); }
+    bool readOn(engine::Seconds limit = defaultLimit);
+    /// The same with the back arrow.
+    bool readBack(engine::Seconds limit = defaultLimit);
 
     /// Taps the first node of that name in the running scene; false when there is none.
     bool press(std::string_view name);
@@ -39,8 +39,8 @@ public:
     static engine::Node* nodeNamed(std::string_view name);
 
 private:
-    bool pressUntilTurned(std::string_view arrow, engine::Seconds limit);
     void reportPage(const engine::Scene& scene);
+    bool turnWith(std::string_view button, engine::Seconds limit);
 
     std::optional<standin::Activity> activity;
     engine::Subscription sceneEntries;

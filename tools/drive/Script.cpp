@@ -95,12 +95,13 @@ void printNode(const std::string& path) {
 }
 
 void printStats() {
-    const Texture::Usage textures = Texture::usage();
+    const Simulator::Census census = Simulator::census();
     const audio::Stats sound = audio::stats();
     trace("stats",
-          "nodes={} textures={} texture-bytes={} sounds={} channels={} open-files={} draw-calls={} music-volume={}",
-          Node::liveCount(), textures.count, textures.bytes, sound.sounds, sound.channels, sound.openFiles,
-          Renderer::instance().drawCalls(), sound.musicVolume);
+          "nodes={} textures={} texture-bytes={} sounds={} channels={} open-files={} descriptors={} draw-calls={} "
+          "music-volume={}",
+          census.nodes, census.textures, Texture::usage().bytes, census.sounds, sound.channels, sound.openFiles,
+          census.descriptors, Renderer::instance().drawCalls(), sound.musicVolume);
 }
 
 void saveShot(Driver& driver, const std::string& file, float scale) {
