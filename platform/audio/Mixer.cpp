@@ -165,4 +165,12 @@ Stats Mixer::stats() {
             .musicVolume = music ? music->volume : 0};
 }
 
+std::vector<Loop> Mixer::loops() {
+    std::vector<Loop> found;
+    for (const auto& [id, channel] : channels)
+        if (const Sound* source = find(sounds, channel.sound); source && channel.stream->loops())
+            found.push_back({id, source->path});
+    return found;
+}
+
 } // namespace engine::audio

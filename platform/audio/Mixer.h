@@ -69,6 +69,7 @@ public:
     Clock clock() const { return now; }
     void render(std::span<float> stereo);
     Stats stats();
+    std::vector<Loop> loops();
 
 private:
     Id newId() { return Id{++lastId}; }

@@ -12,4 +12,8 @@ Stats stats() {
     return Mixer::lock()->stats();
 }
 
+std::vector<Loop> loops() {
+    return Mixer::lock()->loops();
+}
+
 } // namespace engine::audio

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "audio/Id.h"
+
 #include <span>
+#include <string>
+#include <vector>
 
 /// The host's end of the mixer. Callable from any thread.
 namespace engine::audio {
@@ -21,5 +25,16 @@ struct Stats {
 };
 
 Stats stats();
+
+struct Loop {
+    Id channel;
+    std::string file;
+    /// A channel's id is never given out again, so it alone tells loops apart.
+    auto operator<=>(const Loop& other) const { return channel <=> other.channel; }
+    bool operator==(const Loop& other) const { return channel == other.channel; }
+};
+
+/// The effects that loop on their channels, paused ones too, oldest first; the music is not among them.
+std::vector<Loop> loops();
 
 } // namespace engine::audio

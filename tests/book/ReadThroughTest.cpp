@@ -3,21 +3,10 @@
 
 namespace {
 
-struct Place {
-    int chapter;
-    int page;
-    auto operator<=>(const Place&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Place& place) {
-        return out << "page " << place.page << " of chapter " << place.chapter;
-    }
-};
+using Place = Book::Place;
 
 const QORBookModel& model() {
     return *QORManager::sharedQORManager()->bookModel;
-}
-
-Place placeNow() {
-    return {model().getCurrentChapter(), model().getCurrentPage()};
 }
 
 /// Every page of the book, in reading order.

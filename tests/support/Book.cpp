@@ -1,5 +1,7 @@
 #include "support/Book.h"
 
+#include "Core/QORManager.h"
+
 #include "drive/Script.h"
 
 #include <scene_generated.h>
@@ -20,6 +22,29 @@ std::optional<std::string> rootClassOf(const std::string& sceneFile) {
 }
 
 } // namespace
+
+Book::Place Book::placeNow() {
+    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
+    return {model.getCurrentChapter(), model.getCurrentPage()};
+}
+
+std::optional<Book::Place> Book::placeAfter(Place place) {
+    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
+    if (model.hasPage(place.page + 1, place.chapter))
+        return Place{place.chapter, place.page + 1};
+    if (model.hasPage(1, place.chapter + 1))
+        return Place{place.chapter + 1, 1};
+    return std::nullopt;
+}
+
+std::optional<Book::Place> Book::placeBefore(Place place) {
+    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
+    if (place.page > 1)
+        return Place{place.chapter, place.page - 1};
+    if (place.chapter > 1)
+        return Place{place.chapter - 1, model.countPagesInChapter(place.chapter - 2)};
+    return std::nullopt;
+}
 
 void Book::TearDown() {
     if (!missingAllowed) {

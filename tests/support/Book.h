@@ -13,6 +13,17 @@
 ///         EXPECT_THAT(trace, Lacks("page"));
 ///     }
 class Book : public testing::Test, protected drive::Driver {
+public:
+    /// Where the reader is: a chapter and a page within it, both from 1.
+    struct Place {
+        int chapter;
+        int page;
+        auto operator<=>(const Place&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Place& place) {
+            return out << "page " << place.page << " of chapter " << place.chapter;
+        }
+    };
+
 protected:
     static constexpr auto tablet = standin::DeviceClass::Tablet;
     static constexpr auto phone = standin::DeviceClass::Phone;
@@ -31,6 +42,11 @@ protected:
         std::string educationServer;
         std::uint32_t seed = 1;
     };
+
+    static Place placeNow();
+    /// The places before and after, across chapters; nothing at the ends of the book.
+    static std::optional<Place> placeAfter(Place place);
+    static std::optional<Place> placeBefore(Place place);
 
     void TearDown() override;
 

@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include "drive/Monkey.h"
+
 #include "audio/Output.h"
 #include "base/Log.h"
 #include "device/Plugins.h"
@@ -167,6 +169,14 @@ Command parse(Driver& driver, Words& words) {
         return [self, limit = words.limit()] { require(self->readOn(limit), "no page entered"); };
     if (name == "read-back")
         return [self, limit = words.limit()] { require(self->readBack(limit), "no page entered"); };
+    if (name == "monkey") {
+        const auto seed = words.number<std::uint32_t>();
+        return [self, seed, time = words.seconds()] {
+            Monkey monkey(*self, seed);
+            monkey.play(time);
+            monkey.settle();
+        };
+    }
     if (name == "tilt")
         return bound(&Driver::tilt, tuple{self, words.point()});
 

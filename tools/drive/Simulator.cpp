@@ -63,14 +63,23 @@ Simulator::~Simulator() {
 }
 
 void Simulator::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        ++framesStepped;
-        trace.advance(1.0s / frameRate);
-        Director::instance().step(1.0f / frameRate);
+    for (int frame = 0; frame < frames; ++frame)
+        frameOf(1);
+}
+
+void Simulator::longFrame(Seconds time) {
+    frameOf(std::max(framesIn(time), 1));
+}
+
+void Simulator::frameOf(int frames) {
+    framesStepped += frames;
+    trace.advance(std::chrono::duration<double>(frames) / frameRate);
+    Director::instance().step(static_cast<float>(frames) / frameRate);
+    // The mixer's clock moves by what it renders, so it is given all of the frame.
+    for (int part = 0; part < frames; ++part)
         audio::render(mix);
-        if (drawing)
-            draw();
-    }
+    if (drawing)
+        draw();
 }
 
 void Simulator::wait(Seconds time) {

@@ -31,6 +31,10 @@ public:
     // Time
 
     void step(int frames = 1);
+    /// One frame that took that long, as when the device stalls; the mixer still plays all of it.
+    void longFrame(engine::Seconds time);
+    /// On the virtual clock, since switchOn.
+    engine::Seconds elapsed() const { return engine::Seconds(static_cast<float>(framesStepped) / frameRate); }
     void wait(engine::Seconds time);
     /// Steps until the condition holds; false when it still does not after `limit`.
     bool waitUntil(const std::function<bool()>& condition, engine::Seconds limit = defaultLimit);
@@ -83,6 +87,8 @@ public:
 
 private:
     void touch(engine::TouchPhase phase, int finger);
+    /// One frame as long as that many frames of the clock.
+    void frameOf(int frames);
 
     TemporaryFolder scratch;
     standin::Display display{};

@@ -68,19 +68,15 @@ TEST_F(Book, ScriptTellsBadLinesFromFailures) {
     using enum drive::ScriptError::Kind;
     allowMissing();
     start({});
-    const std::pair<const char*, drive::ScriptError::Kind> cases[] = {{"wait", BadLine},
-                                                                      {"wait -1", BadLine},
-                                                                      {"wait nan", BadLine},
-                                                                      {"tap 1 2x", BadLine},
-                                                                      {"mark now", BadLine},
-                                                                      {"await dawn", BadLine},
-                                                                      {"draw maybe", BadLine},
-                                                                      {"shot a.png 2", BadLine},
-                                                                      {"press none", Failed},
-                                                                      {"node none", Failed},
-                                                                      {"read-on 0.2", Failed},
-                                                                      {"await rest 0", Failed},
-                                                                      {"shot /no/such/folder.png", Failed}};
+    const std::pair<const char*, drive::ScriptError::Kind> cases[] = {
+        {"wait", BadLine},        {"wait -1", BadLine},
+        {"wait nan", BadLine},    {"tap 1 2x", BadLine},
+        {"mark now", BadLine},    {"await dawn", BadLine},
+        {"draw maybe", BadLine},  {"shot a.png 2", BadLine},
+        {"monkey 1", BadLine},    {"monkey -1 2", BadLine},
+        {"press none", Failed},   {"node none", Failed},
+        {"read-on 0.2", Failed},  {"read-back 0.2", Failed},
+        {"await rest 0", Failed}, {"shot /no/such/folder.png", Failed}};
     for (const auto& [line, kind] : cases) {
         std::istringstream script(line);
         const auto error = drive::runScript(*this, script);

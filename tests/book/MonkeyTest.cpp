@@ -1,0 +1,180 @@
+#include "drive/Monkey.h"
+#include "Core/QORManager.h"
+#include "Menu/QORMenu.h"
+#include "audio/Output.h"
+#include "files/FileSystem.h"
+#include "support/Book.h"
+
+#include <atomic>
+
+namespace {
+
+using engine::Seconds;
+
+/// One share of the book's pages on one device class, so that the shares run side by side.
+struct Share {
+    standin::DeviceClass device;
+    int index;
+    int of;
+};
+
+std::string nameOf(const testing::TestParamInfo<Share>& info) {
+    return fmt::format("{}{}of{}", info.param.device == standin::DeviceClass::Tablet ? "Tablet" : "Phone",
+                       info.param.index + 1, info.param.of);
+}
+
+} // namespace
+
+/// A restless reader on every page: random fingers for a while, and then the book must still turn and open its menu.
+/// Every page is also left, forwards and backwards, in the middle of a few random fingers: that moves exactly one
+/// page, puts the torch out and leaves none of the page's loops playing.
+class Restless : public Book, public testing::WithParamInterface<Share> {
+protected:
+    static constexpr Seconds fingering = 6s;
+    static constexpr Seconds patience = 40s;
+
+    void SetUp() override {
+        trace.echo = [this](const drive::Trace::Line& line) {
+            if (line.text.starts_with("torch "))
+                torchOn = line.text == "torch on";
+        };
+    }
+
+    /// Every place of the book, in reading order.
+    static std::vector<Place> allPlaces() {
+        std::vector<Place> places;
+        for (std::optional<Place> at = Place{1, 1}; at; at = placeAfter(*at))
+            places.push_back(*at);
+        return places;
+    }
+
+    void goTo(Place place) {
+        if (placeNow() == place && page())
+            return;
+        QORManager::sharedQORManager()->turnToPage(place.page, place.chapter, TurnDirection::Forward);
+        ASSERT_TRUE(awaitPage(patience) && awaitRest(patience)) << "cannot reach " << place;
+        ASSERT_EQ(placeNow(), place);
+    }
+
+    /// Random fingers, and afterwards the reader can still open the menu and, wherever the fingers went, turn on.
+    void survive(Place place, std::uint32_t seed) {
+        // The same fingers on that page alone, though not after the pages before it: book-drive --set swipe=true
+        // --set music=true --set currentChapter=C --set currentPage=P, and "await rest; monkey SEED SECONDS".
+        SCOPED_TRACE(
+            fmt::format("monkey {} {} on page {} of chapter {}", seed, fingering.count(), place.page, place.chapter));
+        drive::Monkey monkey(*this, seed);
+        monkey.play(fingering);
+        monkey.settle();
+        ASSERT_TRUE(awaitRest(patience)) << "no page came to rest after the fingers";
+
+        // A press in the frame in which a page lets go by itself goes unheard, as the turn has begun.
+        QORMenu& menu = *QORMenuScene::sharedQORMenuScene();
+        for (int tries = 0; tries < 3 && !menu.isOpen(); ++tries) {
+            ASSERT_TRUE(awaitRest(patience));
+            ASSERT_TRUE(press("menuButton")) << "no menu button on " << placeNow();
+            waitUntil([&] { return menu.isOpen(); }, 3s);
+        }
+        ASSERT_TRUE(menu.isOpen()) << "the menu does not open on " << placeNow();
+        monkey.settle();
+        ASSERT_TRUE(waitUntil([&] { return menu.isClosed(); }, 5s)) << "the menu does not close";
+
+        // On the page itself, turning on is the leaving that comes next.
+        if (const Place now = placeNow(); now != place) {
+            const bool atTheEnd = !placeAfter(now);
+            ASSERT_TRUE(atTheEnd ? readBack(patience) : readOn(patience)) << "the book no longer turns from " << now;
+            ASSERT_TRUE(awaitRest(patience));
+        }
+    }
+
+    /// From `from`, in the middle of a few random fingers, the arrow that way.
+    void leave(Place from, TurnDirection way, std::uint32_t seed) {
+        SCOPED_TRACE(fmt::format("leaving {} of chapter {} after the fingers of {}", from.page, from.chapter, seed));
+        ASSERT_EQ(placeNow(), from);
+        const int failuresBefore = failures();
+        mark();
+        std::vector<engine::audio::Loop> loopsOfThePage = engine::audio::loops();
+        drive::Monkey(*this, seed).fidget(static_cast<int>(seed % 7));
+        // A page that lets go of its own accord may have gone already, and forwards.
+        if (trace.has("page")) {
+            way = TurnDirection::Forward;
+        } else {
+            std::ranges::copy(engine::audio::loops(), std::back_inserter(loopsOfThePage));
+            ASSERT_TRUE(way == TurnDirection::Forward ? readOn(patience) : readBack(patience))
+                << "the page never let go";
+        }
+        ASSERT_TRUE(awaitRest(patience));
+        // Long enough for the fades of a turn.
+        wait(1.5s);
+
+        EXPECT_EQ(placeNow(), way == TurnDirection::Forward ? placeAfter(from) : placeBefore(from));
+        EXPECT_EQ(trace.count("page"), 1) << "pages entered";
+        EXPECT_FALSE(torchOn) << "the torch is still on";
+        std::ranges::sort(loopsOfThePage);
+        std::vector<engine::audio::Loop> leftOver;
+        std::ranges::set_intersection(loopsOfThePage, engine::audio::loops(), std::back_inserter(leftOver));
+        EXPECT_THAT(filesOf(leftOver), testing::IsEmpty()) << "loops of the page play on";
+        if (failures() > failuresBefore)
+            std::cout << "The trace of the turn:" << trace << '\n';
+    }
+
+    /// MONKEY_SEEDS=N tries other seeds, from N on; the seeds of the suite start at 1.
+    static std::uint32_t firstSeed() {
+        const char* chosen = std::getenv("MONKEY_SEEDS");
+        return chosen ? static_cast<std::uint32_t>(std::stoul(chosen)) : 1;
+    }
+
+    static int failures() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    static std::vector<std::string> filesOf(const std::vector<engine::audio::Loop>& loops) {
+        std::vector<std::string> files;
+        files.reserve(loops.size());
+        for (const engine::audio::Loop& loop : loops)
+            files.push_back(engine::files::withinAssets(loop.file));
+        return files;
+    }
+
+    void runShare() {
+        const Share share = GetParam();
+        open({.device = share.device, .chapter = coverChapter, .page = 1});
+        const std::vector<Place> places = allPlaces();
+        const std::size_t first = places.size() * share.index / share.of;
+        const std::size_t last = places.size() * (share.index + 1) / share.of;
+        // Forwards through the share, with a while of fingers on each page, and backwards to its start.
+        for (std::size_t at = first; at < last; ++at) {
+            const Place place = places[at];
+            const auto seed = static_cast<std::uint32_t>(firstSeed() + at);
+            ASSERT_NO_FATAL_FAILURE(goTo(place));
+            ASSERT_NO_FATAL_FAILURE(survive(place, seed));
+            ASSERT_NO_FATAL_FAILURE(goTo(place));
+            if (placeAfter(place)) {
+                ASSERT_NO_FATAL_FAILURE(leave(place, TurnDirection::Forward, seed));
+            }
+        }
+        for (std::size_t at = std::min(last, places.size() - 1); at > first; --at) {
+            ASSERT_NO_FATAL_FAILURE(goTo(places[at]));
+            ASSERT_NO_FATAL_FAILURE(
+                leave(places[at], TurnDirection::Back, static_cast<std::uint32_t>(firstSeed() + 1000 + at)));
+        }
+    }
+
+private:
+    std::atomic<bool> torchOn = false;
+};
+
+TEST_P(Restless, FingersOnEveryPage) {
+    runShare();
+}
+
+/// Small enough to stay well under a minute each under the sanitizers, even on a busy machine.
+std::vector<Share> sharesOf(standin::DeviceClass device, int count) {
+    std::vector<Share> shares;
+    shares.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index)
+        shares.push_back({device, index, count});
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablet, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Tablet, 16)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Phone, Restless, testing::ValuesIn(sharesOf(standin::DeviceClass::Phone, 16)), nameOf);

@@ -1,0 +1,214 @@
+#include "drive/Monkey.h"
+
+#include "Menu/QORMenu.h"
+#include "scene/Screen.h"
+
+namespace drive {
+
+using engine::Seconds;
+using engine::Vec2;
+
+void Monkey::play(Seconds time) {
+    const Seconds end = driver.elapsed() + time;
+    while (driver.elapsed() < end)
+        act();
+}
+
+void Monkey::fidget(int acts) {
+    // Nothing that leaves the page or covers it: the caller turns it.
+    static constexpr std::array onThePage{&Monkey::tap, &Monkey::hold, &Monkey::severalFingers, &Monkey::cancelled,
+                                          &Monkey::pause};
+    staysOnThePage = true;
+    for (int done = 0; done < acts; ++done)
+        (this->*onThePage[between(0, int{onThePage.size()} - 1)])();
+    staysOnThePage = false;
+}
+
+void Monkey::settle() {
+    while (driver.dismissAlert(-2)) {
+    }
+    QORMenu& menu = *QORMenuScene::sharedQORMenuScene();
+    for (int tries = 0; tries < 5 && !menu.isClosed(); ++tries) {
+        press("closeMenuButton");
+        driver.waitUntil([&] { return menu.isClosed(); }, 2s);
+    }
+}
+
+void Monkey::act() {
+    struct Odds {
+        int percent;
+        void (Monkey::*act)();
+    };
+    static constexpr std::array acts{
+        Odds{12, &Monkey::tap},       Odds{13, &Monkey::tapSomething},   Odds{10, &Monkey::hold},
+        Odds{20, &Monkey::swipe},     Odds{10, &Monkey::severalFingers}, Odds{8, &Monkey::cancelled},
+        Odds{7, &Monkey::toggleMenu}, Odds{5, &Monkey::awayAndBack},     Odds{5, &Monkey::longFrame},
+        Odds{10, &Monkey::pause}};
+    int roll = between(0, 99);
+    for (const Odds& odds : acts) {
+        if ((roll -= odds.percent) < 0) {
+            (this->*odds.act)();
+            return;
+        }
+    }
+}
+
+Vec2 Monkey::anywhere() {
+    const engine::Size screen = engine::Screen::instance().visibleSize();
+    for (;;) {
+        // A little past the edges too, where a finger may well land.
+        const Vec2 point{between(-20.0f, screen.width + 20), between(-20.0f, screen.height + 20)};
+        if (!staysOnThePage || !onAControl(point))
+            return point;
+    }
+}
+
+bool Monkey::onAControl(Vec2 point) {
+    return std::ranges::any_of(std::array{"leftButton", "rightButton", "menuButton"}, [&](const char* name) {
+        const engine::Node* control = Driver::nodeNamed(name);
+        if (!control || !control->parent())
+            return false;
+        const engine::Rect box = control->boundingBox();
+        const Vec2 low = control->parent()->toWorld(box.origin);
+        const Vec2 high = control->parent()->toWorld({box.maxX(), box.maxY()});
+        return engine::Rect::between(low, high).contains(point);
+    });
+}
+
+Vec2 Monkey::near(Vec2 point, float reach) {
+    return point + Vec2{between(-reach, reach), between(-reach, reach)};
+}
+
+void Monkey::tap() {
+    driver.tap(anywhere());
+    driver.step(between(0, 20));
+}
+
+void Monkey::tapSomething() {
+    driver.tap(somewhere());
+    driver.step(between(0, 20));
+}
+
+/// Often where something is drawn, since that is where a reader's finger goes.
+Vec2 Monkey::somewhere() {
+    std::vector<const engine::Node*> shown;
+    const std::function<void(const engine::Node&)> gather = [&](const engine::Node& node) {
+        if (!node.isVisible())
+            return;
+        shown.push_back(&node);
+        for (const engine::Node* child : node.children())
+            gather(*child);
+    };
+    if (const engine::Node* scene = engine::Director::instance().runningScene())
+        gather(*scene);
+    if (shown.empty() || chance(0.3f))
+        return anywhere();
+    const Vec2 point = Driver::centerOf(*shown[between(0, static_cast<int>(shown.size()) - 1)]);
+    return staysOnThePage && onAControl(point) ? anywhere() : point;
+}
+
+/// A finger that rests and wanders a little; the menu or a long frame may come while it is down.
+void Monkey::hold() {
+    const Vec2 start = somewhere();
+    driver.down(start);
+    for (int frames = between(10, 150); frames > 0; --frames) {
+        if (chance(0.01f))
+            longFrame();
+        else
+            driver.step();
+        if (chance(0.2f))
+            driver.move(near(start, 30));
+        if (!staysOnThePage && chance(0.005f))
+            toggleMenu();
+    }
+    if (chance(0.2f))
+        driver.cancel();
+    else
+        driver.up();
+}
+
+/// Some across the page, which may turn it.
+void Monkey::swipe() {
+    const Vec2 from = anywhere();
+    const float across = engine::Screen::instance().visibleSize().width * between(-0.8f, 0.8f);
+    const int kind = between(0, 2);
+    const Vec2 to = kind == 0 ? anywhere() : kind == 1 ? near(from, 300) : near(from + Vec2{across, 0}, 50);
+    driver.swipe(from, to, seconds(0.02f, 0.8f));
+    driver.step(between(0, 30));
+}
+
+/// Two to five fingers, put down and lifted in no particular order.
+void Monkey::severalFingers() {
+    const int count = between(2, 5);
+    std::vector<Vec2> at;
+    for (int finger = 0; finger < count; ++finger) {
+        at.push_back(somewhere());
+        driver.down(at.back(), finger);
+        driver.step(between(0, 3));
+    }
+    for (int frames = between(1, 60); frames > 0; --frames) {
+        const int finger = between(0, count - 1);
+        at[finger] = near(at[finger], 40);
+        driver.move(at[finger], finger);
+        driver.step();
+    }
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, random);
+    for (const int finger : order) {
+        if (chance(0.15f))
+            driver.cancel(finger);
+        else
+            driver.up(finger);
+        driver.step(between(0, 2));
+    }
+}
+
+void Monkey::cancelled() {
+    Vec2 at = anywhere();
+    driver.down(at);
+    for (int frames = between(0, 30); frames > 0; --frames) {
+        driver.step();
+        driver.move(at = near(at, 50));
+    }
+    driver.cancel();
+    driver.step(between(0, 10));
+}
+
+/// With a finger of its own, so that it can come while another is down.
+void Monkey::press(std::string_view name) {
+    if (const engine::Node* node = Driver::nodeNamed(name)) {
+        driver.down(Driver::centerOf(*node), menuFinger);
+        driver.step();
+        driver.up(menuFinger);
+    }
+}
+
+void Monkey::toggleMenu() {
+    press(QORMenuScene::sharedQORMenuScene()->isOpen() ? "closeMenuButton" : "menuButton");
+    // Sometimes in the middle of its animation.
+    driver.step(between(0, 100));
+}
+
+void Monkey::awayAndBack() {
+    driver.background();
+    if (chance(0.3f))
+        longFrame();
+    else
+        driver.step(between(0, 60));
+    driver.foreground();
+}
+
+void Monkey::longFrame() {
+    driver.longFrame(seconds(0.5f, 2.0f));
+}
+
+void Monkey::pause() {
+    if (chance(0.3f))
+        driver.tilt({between(-1.0f, 1.0f), between(-1.0f, 1.0f)});
+    if (chance(0.2f))
+        driver.dismissAlert(chance(0.5f) ? -1 : -2);
+    driver.wait(seconds(0, 1.5f));
+}
+
+} // namespace drive

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <random>
+
+namespace drive {
+
+/// A restless reader: taps, holds, swipes, several fingers at once, cancels, the menu, trips to the background, tilts
+/// and long frames, drawn from its own seed. The same seed on the same page gives the same run.
+class Monkey {
+public:
+    Monkey(Driver& driver, std::uint32_t seed) : driver(driver), random(seed) {}
+
+    /// Acts until `time` has passed. Every finger is lifted or cancelled, and the app in front, after each act.
+    void play(engine::Seconds time);
+    /// A few acts on the page itself, clear of the arrows and the menu: to catch it in the middle of its interaction.
+    void fidget(int acts);
+    /// Answers any alert and closes the menu, as a reader who wants to go on would.
+    void settle();
+
+private:
+    void act();
+    void tap();
+    void tapSomething();
+    void hold();
+    void swipe();
+    void severalFingers();
+    void cancelled();
+    void press(std::string_view name);
+    void toggleMenu();
+    void awayAndBack();
+    void longFrame();
+    void pause();
+
+    engine::Vec2 anywhere();
+    engine::Vec2 somewhere();
+    static bool onAControl(engine::Vec2 point);
+    engine::Vec2 near(engine::Vec2 point, float reach);
+    float between(float least, float most) { return std::uniform_real_distribution(least, most)(random); }
+    int between(int least, int most) { return std::uniform_int_distribution(least, most)(random); }
+    bool chance(float odds) { return between(0.0f, 1.0f) < odds; }
+    engine::Seconds seconds(float least, float most) { return engine::Seconds(between(least, most)); }
+
+    Driver& driver;
+    std::mt19937 random;
+    static constexpr int menuFinger = 9;
+    bool staysOnThePage = false;
+};
+
+} // namespace drive
