@@ -3,21 +3,6 @@
 
 #include <regex>
 
-namespace {
-
-struct Place {
-    int chapter;
-    int page;
-    auto operator<=>(const Place&) const = default;
-};
-
-Place placeNow() {
-    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
-    return {model.getCurrentChapter(), model.getCurrentPage()};
-}
-
-} // namespace
-
 /// A patient reader: from the first cover to the last story page, a few seconds on each page, then the arrow.
 class ReadThrough : public Book {
 protected:
@@ -27,13 +12,13 @@ protected:
         play("draw off");
         const int lastPage = QORManager::sharedQORManager()->bookModel->countPagesInChapter(storyChapter - 1);
 
-        for (Place at = placeNow(); at != Place{storyChapter, lastPage};) {
+        for (Place at = place(); at != Place{storyChapter, lastPage};) {
             try {
                 play("wait 3; read-on 40; await rest 40");
             } catch (const std::exception& failure) {
                 FAIL() << "Page " << at.page << " of chapter " << at.chapter << " never let go: " << failure.what();
             }
-            const Place next = placeNow();
+            const Place next = place();
             const Place expected = QORManager::sharedQORManager()->bookModel->hasPage(at.page + 1, at.chapter)
                                        ? Place{at.chapter, at.page + 1}
                                        : Place{at.chapter + 1, 1};

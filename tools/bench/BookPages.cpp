@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
+#include <tuple>
 
 using namespace engine;
 
@@ -34,6 +36,13 @@ double millisecondsOf(auto&& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// This thread's processor time, which the machine's other load does not stretch.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -41,16 +50,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-struct Place {
-    int chapter;
-    int page;
-    auto operator<=>(const Place&) const = default;
-};
-
-Place placeNow() {
-    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
-    return {model.getCurrentChapter(), model.getCurrentPage()};
-}
+using Place = drive::Driver::Place;
 
 bool isLastPage(Place at) {
     constexpr int storyChapter = 2;
@@ -180,9 +180,10 @@ private:
     std::vector<std::pair<unsigned, Quad>> quads;
 };
 
-/// Reading and decoding a page's new pictures and handing them to GL, and nothing else.
-double decodeAndUpload(const std::vector<std::string>& pictures) {
-    return millisecondsOf([&] {
+/// Reading and decoding a page's new pictures and handing them to GL, and nothing else: wall and processor time.
+std::pair<double, double> decodeAndUpload(const std::vector<std::string>& pictures) {
+    const double processorStart = threadMilliseconds();
+    const double wall = millisecondsOf([&] {
         for (const std::string& file : pictures) {
             const auto image = Image::fromFile(file);
             if (!image)
@@ -192,6 +193,7 @@ double decodeAndUpload(const std::vector<std::string>& pictures) {
             glDeleteTextures(1, &texture);
         }
     });
+    return {wall, threadMilliseconds() - processorStart};
 }
 
 struct PageFigures {
@@ -203,7 +205,8 @@ struct PageFigures {
     int builds = 0;
     double decodeMs = 0;
     std::size_t pictures = 0;
-    std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
+    std::optional<double> buildRatio;          ///< The median over the builds; none when there was no new picture.
+    std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
     double drawMs = 0;
     double plainMs = 0;
     std::size_t plainQuads = 0;
@@ -271,6 +274,8 @@ struct Build {
     double milliseconds = 0;
     int frames = 0;
     double decodeMilliseconds = 0;
+    double processorMilliseconds = 0;
+    double decodeProcessorMilliseconds = 0;
     std::size_t pictures = 0;
 };
 
@@ -278,20 +283,22 @@ struct Build {
 /// frame that follows it. The build is every frame from the one that moves the position to the page's entry.
 /// Nothing when the button is not there or the page never lets go.
 std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings, std::string_view buttonName) {
-    const Place at = placeNow();
+    const Place at = drive::Driver::place();
     openings.take();
     const int entriesBefore = book.trace.count("page");
     Build build;
     std::vector<std::string> pictures;
     bool turned = false;
     bool entered = false;
-    const auto frame = [&](Clock::time_point start) {
+    const auto frame = [&](Clock::time_point start, double processorStart) {
         book.step();
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double processor = threadMilliseconds() - processorStart;
         const auto opened = openings.take();
-        turned = turned || placeNow() != at;
+        turned = turned || drive::Driver::place() != at;
         if (turned) {
             build.milliseconds += milliseconds;
+            build.processorMilliseconds += processor;
             ++build.frames;
             pictures.insert(pictures.end(), opened.begin(), opened.end());
         }
@@ -302,12 +309,13 @@ std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings
         if (!button || !button->isVisible())
             return std::nullopt;
         book.down(drive::Driver::centerOf(*button));
-        frame(Clock::now());
+        frame(Clock::now(), threadMilliseconds());
         const auto start = Clock::now();
+        const double processorStart = threadMilliseconds();
         book.up();
-        frame(start);
+        frame(start, processorStart);
         for (int wait = 0; wait < drive::Simulator::frameRate / 2 && !entered; ++wait)
-            frame(Clock::now());
+            frame(Clock::now(), threadMilliseconds());
     }
     if (!entered || !book.awaitRest(40s))
         return std::nullopt;
@@ -315,7 +323,7 @@ std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings
     std::ranges::sort(pictures);
     pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     build.pictures = pictures.size();
-    build.decodeMilliseconds = decodeAndUpload(pictures);
+    std::tie(build.decodeMilliseconds, build.decodeProcessorMilliseconds) = decodeAndUpload(pictures);
     return build;
 }
 
@@ -327,32 +335,37 @@ std::optional<PageFigures> buildNextPage(TabletBook& book, bench::PictureOpening
         builds.push_back(*first);
     else
         return std::nullopt;
-    for (const Place page = placeNow(); builds.size() < samples;) {
+    for (const Place page = drive::Driver::place(); builds.size() < samples;) {
         if (!turnPage(book, openings, "leftButton"))
             break;
         const auto again = turnPage(book, openings, "rightButton");
-        if (!again || placeNow() != page)
+        if (!again || drive::Driver::place() != page)
             return std::nullopt;
         builds.push_back(*again);
     }
 
     PageFigures built;
     std::vector<double> ratios;
+    std::vector<double> processorRatios;
     std::vector<double> times;
     std::vector<double> decoding;
     for (const Build& build : builds) {
         times.push_back(build.milliseconds);
         decoding.push_back(build.decodeMilliseconds);
-        if (build.pictures)
+        if (build.pictures) {
             ratios.push_back(build.milliseconds / build.decodeMilliseconds);
+            processorRatios.push_back(build.processorMilliseconds / build.decodeProcessorMilliseconds);
+        }
         built.buildFrames = std::max(built.buildFrames, build.frames);
         built.pictures = std::max(built.pictures, build.pictures);
     }
     built.buildMs = median(times);
     built.decodeMs = median(decoding);
     built.builds = static_cast<int>(builds.size());
-    if (!ratios.empty())
+    if (!ratios.empty()) {
         built.buildRatio = median(ratios);
+        built.buildProcessorRatio = median(processorRatios);
+    }
     return built;
 }
 
@@ -371,7 +384,7 @@ void pagesOfTheBook(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state) {
         PageFigures entering; // What the turn to a page measured, before its name is known.
-        for (Place at = placeNow();;) {
+        for (Place at = drive::Driver::place();;) {
             PageFigures& page = pages.emplace_back(std::exchange(entering, {}));
             page.name = nameOf(at);
 
@@ -406,15 +419,17 @@ void pagesOfTheBook(benchmark::State& state) {
             if (!turn)
                 return state.SkipWithError(fmt::format("{} never let go", page.name).c_str());
             entering = *turn;
-            at = placeNow();
+            at = drive::Driver::place();
         }
     }
 
     for (const PageFigures& page : pages)
-        fmt::print("{:32} work {:6.3f} layer {:6.2f} | build {:7.2f} decode {:7.2f} ratio {:5.2f} ({} builds, {} "
-                   "frames, {} pictures) | draw {:6.2f} plain {:6.2f} ({} quads)\n",
-                   page.name, page.workMs, page.layerMs, page.buildMs, page.decodeMs, page.buildRatio.value_or(0),
-                   page.builds, page.buildFrames, page.pictures, page.drawMs, page.plainMs, page.plainQuads);
+        fmt::print(
+            "{:32} work {:6.3f} layer {:6.2f} | build {:7.2f} decode {:7.2f} ratio {:5.2f} (processor {:5.2f}; {} "
+            "builds, {} frames, {} pictures) | draw {:6.2f} plain {:6.2f} ({} quads)\n",
+            page.name, page.workMs, page.layerMs, page.buildMs, page.decodeMs, page.buildRatio.value_or(0),
+            page.buildProcessorRatio.value_or(0), page.builds, page.buildFrames, page.pictures, page.drawMs,
+            page.plainMs, page.plainQuads);
     const std::vector<Figure> figures{
         {"frame's work / one full-screen layer", 0.25, false, "work_worst",
          [](const PageFigures& page) { return std::optional(page.workMs / page.layerMs); }},
@@ -422,6 +437,10 @@ void pagesOfTheBook(benchmark::State& state) {
          [](const PageFigures& page) { return page.buildRatio; }},
         {"build frame / decoding and uploading its pictures (worst)", 3, false, "build_worst",
          [](const PageFigures& page) { return page.buildRatio; }},
+        {"build frame / decoding and uploading, in processor time (median)", 1.5, true, "build_processor_median",
+         [](const PageFigures& page) { return page.buildProcessorRatio; }},
+        {"build frame / decoding and uploading, in processor time (worst)", 3, false, "build_processor_worst",
+         [](const PageFigures& page) { return page.buildProcessorRatio; }},
         {"drawing / its pictures as plain blended quads", 0.7, true, "draw_median",
          [](const PageFigures& page) { return std::optional(page.drawMs / page.plainMs); }},
     };
@@ -461,7 +480,7 @@ void memoryOverTheBook(benchmark::State& state) {
 
     std::vector<std::pair<double, std::string>> rises;
     for ([[maybe_unused]] auto iteration : state) {
-        for (Place at = placeNow(); !isLastPage(at); at = placeNow()) {
+        for (Place at = drive::Driver::place(); !isLastPage(at); at = drive::Driver::place()) {
             const double before = megabytesOf("VmHWM");
             const std::string name = nameOf(at);
             for (int tenth = 0; tenth < 30; ++tenth) {

@@ -29,6 +29,14 @@ public:
     void background() { activity->enterBackground(); }
     void foreground() { activity->enterForeground(); }
 
+    /// Where the book's model stands.
+    struct Place {
+        int chapter;
+        int page;
+        auto operator<=>(const Place&) const = default;
+    };
+    static Place place();
+
     /// Null during the intro.
     static engine::Node* page();
     /// By child names from the page, joined by "/"; "." is the page. Null when there is none.
