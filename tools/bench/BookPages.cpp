@@ -465,7 +465,7 @@ bool forgetPeak() {
     return static_cast<bool>(clearing.flush());
 }
 
-/// The resident peak over a read-through, drawn as a reader sees it, above the process with its empty GL context.
+/// The resident peak over a read-through, drawn now and then, above the process with its empty GL context.
 void memoryOverTheBook(benchmark::State& state) {
     TabletBook book;
     double empty = 0;
@@ -483,14 +483,16 @@ void memoryOverTheBook(benchmark::State& state) {
         for (Place at = drive::Driver::place(); !isLastPage(at); at = drive::Driver::place()) {
             const double before = megabytesOf("VmHWM");
             const std::string name = nameOf(at);
-            for (int tenth = 0; tenth < 30; ++tenth) {
+            // Pictures take their memory as they load; render targets and the turn's own only once drawn.
+            book.wait(3s);
+            book.draw();
+            bool rested = book.readOn(40s);
+            for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
+                rested = tenth < 400;
                 book.wait(0.1s);
                 book.draw();
             }
-            book.drawEveryFrame(true);
-            const bool turned = book.readOn(40s) && book.awaitRest(40s);
-            book.drawEveryFrame(false);
-            if (!turned)
+            if (!rested)
                 return state.SkipWithError(fmt::format("{} never let go", name).c_str());
             rises.emplace_back(megabytesOf("VmHWM") - before, name);
         }
