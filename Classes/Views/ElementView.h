@@ -55,7 +55,7 @@ protected:
     }
     /// The common act: the reaction once, then the rest looping; ready again as the rest takes over.
     engine::TrackEntry react(int track, std::string_view reaction, std::string_view rest) {
-        const engine::TrackEntry entry = spine->play(track, reaction);
+        engine::TrackEntry entry = spine->play(track, reaction);
         spine->queueLoop(track, rest);
         rearmAtEnd(entry);
         return entry;

@@ -12,7 +12,7 @@ void stars_view::onEnter() {
 }
 
 void stars_view::initStars(float lowest, float highest, float, float, float lowestOpacity, float highestOpacity,
-                           std::string spineName, std::string animationName) {
+                           const std::string& spineName, const std::string& animationName) {
     Skeleton* star = QORSpine::loadSpineNamed(spineName);
     if (!star || !area)
         return;

@@ -11,7 +11,7 @@ public:
     /// One looping star of a random size and speed in [lowest, highest], a random phase and a random opacity. The two
     /// unnamed values are not used. Only once the field has entered.
     void initStars(float lowest, float highest, float, float, float lowestOpacity, float highestOpacity,
-                   std::string spineName, std::string animationName);
+                   const std::string& spineName, const std::string& animationName);
 
     /// `count` stars as the night pages have them: from half to full opacity, looping "repose".
     void addStars(int count, float lowest, float highest, std::string_view spineName) {

@@ -1,4 +1,5 @@
 #include "Physics/QORDragPage.h"
+#include "Utils/QORUtilities.h"
 #include "support/Book.h"
 
 using namespace engine;
@@ -30,6 +31,17 @@ TEST_F(DragPage, AFingerPushesThePictureAndAFastDragOnItTurnsNothing) {
     const float wallX = 1536 + 0.45f * 760;
     EXPECT_LT(painting().x + 380, wallX + 6);
     EXPECT_GT(painting().x + 380, wallX - 60);
+}
+
+TEST_F(DragPage, PausedPhysicsHoldsTheHurledPictureWhereItIs) {
+    play("swipe 768 860 1400 860 0.2");
+    QORUtilities::pausePhysicsChildren(true);
+    const Vec2 held = painting();
+    play("wait 1");
+    EXPECT_EQ(painting(), held);
+    QORUtilities::pausePhysicsChildren(false);
+    play("wait 0.5");
+    EXPECT_NE(painting(), held);
 }
 
 TEST_F(DragPage, LiftingEitherOfTwoFingersOnThePictureAllowsSwipingAgain) {

@@ -48,6 +48,13 @@ TEST_F(Book, EachAprilPlantAnswersOnceAtATimeWhileTheCreaturesComeBack) {
     EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_variosbichos.mp3 once", 3));
 }
 
+TEST_F(Book, TheSmallAlienPlantInFrontAnswersOneTapAVisit) {
+    openStory(29);
+    play("tap 388 120; wait 2; tap 388 120; wait 2; tap 388 120");
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_plant_4.mp3 once", 1));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p29_farm_april_front 1 tap_alienplant_small once", 1));
+}
+
 TEST_F(Book, TheMayAlienEatsAtItsSecondTapAndTheTentacleArmsTapAgainAndAgain) {
     openStory(32);
     const char* alien = "tap 1170 420";

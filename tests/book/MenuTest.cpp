@@ -14,6 +14,7 @@
 #include "support/LoopbackServer.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
+#include "ui/Text.h"
 
 #include <fstream>
 
@@ -105,6 +106,53 @@ protected:
 };
 
 class BookMenuOn : public BookMenu, public testing::WithParamInterface<standin::DeviceClass> {};
+
+/// The sample book with a menu that shows the music by its two labels, with or without a marker on the chosen one.
+class LabelledMusicMenu : public BookMenu {
+protected:
+    void openWithMenu(bool marker) {
+        assets.mirror(BOOK_SAMPLE_DIR);
+        const auto coloured = [](std::string name, format::Rgb color) {
+            SceneFile carrier(std::move(name));
+            carrier.label("");
+            carrier.stored.color = std::make_unique<format::Rgb>(color);
+            return carrier;
+        };
+        SceneFile holder("pageHolder");
+        holder.at({0, -600})
+            .sized({1536, 600})
+            .add(SceneFile("closeMenuButton").at({1400, 500}).sized({100, 100}))
+            .add(SceneFile("scrollViewPlaceHolderLayout").at({0, 100}).sized({1536, 150}))
+            .add(SceneFile("musicLabel").label("").at({100, 400}))
+            .add(SceneFile("musicOnLabel").label("On").at({300, 400}))
+            .add(SceneFile("musicOffLabel").label("Off").at({400, 400}));
+        if (marker)
+            holder.add(SceneFile("selectedMenuItemSprite").sprite("Images/paint.png"));
+        const std::filesystem::path file = assets / "QOR/ui/menu/menu_ipad.csb";
+        std::filesystem::remove(file);
+        SceneFile()
+            .ofClass("QORMenuStudio")
+            .add(holder)
+            .add(coloured("selectedMenuItemColorLabel", {10, 20, 30}))
+            .add(coloured("unselectedMenuItemColorLabel", {200, 210, 220}))
+            .add(SceneFile("spaceBetweenMusicAndToggle").sized({40, 10}))
+            .write(file);
+        openStory(3, {.assets = assets.path()});
+        openMenu();
+    }
+
+    static Text& label(std::string_view name) { return dynamic_cast<Text&>(panel(name)); }
+
+    /// The two labels stand in a row after the music's, the given space apart.
+    static void expectInARow() {
+        const Text& music = label("musicLabel");
+        const Text& on = label("musicOnLabel");
+        EXPECT_FLOAT_EQ(on.position().x, music.position().x + music.size().width + 40);
+        EXPECT_EQ(label("musicOffLabel").position(), (on.position() + Vec2{on.size().width, 0}));
+    }
+
+    const TemporaryFolder assets;
+};
 
 using enum standin::DeviceClass;
 
@@ -278,6 +326,30 @@ TEST_F(BookMenu, TheMusicDucksWhileOpenAndItsSwitchTogglesIt) {
     closeMenu();
     play("wait 0.5");
     EXPECT_NEAR(audio().getMusicVolume(), 1, 0.01);
+}
+
+TEST_F(LabelledMusicMenu, AMarkerStandsOnTheChosenLabel) {
+    openWithMenu(true);
+    expectInARow();
+    Node& marker = panel("selectedMenuItemSprite");
+    EXPECT_EQ(marker.position(), label("musicOnLabel").position());
+    play("press musicOffLabel; wait 0.2");
+    EXPECT_TRUE(audio().isMusicMuted());
+    EXPECT_EQ(marker.position(), label("musicOffLabel").position());
+    EXPECT_EQ(marker.anchor(), label("musicOffLabel").anchor());
+}
+
+TEST_F(LabelledMusicMenu, WithoutAMarkerTheChosenLabelTakesTheSelectedColour) {
+    openWithMenu(false);
+    expectInARow();
+    const Rgba selected{10, 20, 30, 255};
+    const Rgba unselected{200, 210, 220, 255};
+    EXPECT_EQ(label("musicOnLabel").textColor(), selected);
+    EXPECT_EQ(label("musicOffLabel").textColor(), unselected);
+    play("press musicOnLabel; wait 0.2");
+    EXPECT_TRUE(audio().isMusicMuted());
+    EXPECT_EQ(label("musicOnLabel").textColor(), unselected);
+    EXPECT_EQ(label("musicOffLabel").textColor(), selected);
 }
 
 TEST_P(BookMenuOn, AFlingOfTheStripDriftsOnAndSpringsBackFromItsEnd) {

@@ -45,7 +45,7 @@ void scratchingAPage(benchmark::State& state) {
     for (const auto& [name, file] : {std::pair{"first_layer", "cover.png"}, {"second_layer", "picture.png"}}) {
         Sprite* layer = Sprite::fromFile(file);
         layer->setName(name);
-        layer->setPosition({width / 2, height / 2});
+        layer->setPosition({width / 2.0f, height / 2.0f});
         scratch->addChild(layer);
     }
     scene->addChild(scratch);

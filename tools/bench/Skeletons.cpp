@@ -108,7 +108,8 @@ protected:
             if (!skeleton)
                 return;
             skeleton->loop(0, "walk").setTime(Seconds(index * 0.013));
-            skeleton->setPosition({static_cast<float>(20 + index % 20 * 50), static_cast<float>(20 + index / 20 * 40)});
+            const int column = index % 20, row = index / 20;
+            skeleton->setPosition({static_cast<float>(20 + column * 50), static_cast<float>(20 + row * 40)});
             scene->addChild(skeleton);
         }
     }

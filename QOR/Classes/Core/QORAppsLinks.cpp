@@ -10,7 +10,7 @@ std::string QORAppsLinks::getLink(std::string_view bookName) {
     if (name == "all")
         return links["all_android"].asString();
 
-    const std::string link = links[name].asString();
+    std::string link = links[name].asString();
     const QORBookModel& book = *QORManager::sharedQORManager()->bookModel;
     if (name != book.getBookName())
         return link;

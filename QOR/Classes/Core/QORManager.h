@@ -25,8 +25,8 @@ public:
 
     /// Whether a turn would be accepted now: turning is allowed and the book goes on in that direction.
     bool canTurn(TurnDirection direction) const;
-    void turnForwardPage() { turn(TurnDirection::Forward); }
-    void turnBackPage() { turn(TurnDirection::Back); }
+    virtual void turnForwardPage() { turn(TurnDirection::Forward); }
+    virtual void turnBackPage() { turn(TurnDirection::Back); }
     /// Returns whether the turn was accepted.
     bool turn(TurnDirection direction);
 
@@ -44,7 +44,7 @@ public:
     engine::Scene* loadSceneNamed(const std::string& path);
     engine::Scene* getCurrentScene() const { return currentScene; }
 
-    void showMenu();
+    virtual void showMenu();
     void changeLanguage(const std::string& code) { bookModel->setLanguage(code); }
     void askNotificationPermission();
 
@@ -109,6 +109,8 @@ private:
     };
 
     QORManager();
+    // Lives as long as the process.
+    virtual ~QORManager() = default;
 
     std::string pathForScene(std::string_view page) const;
     std::string pathForFallbackScene() const;

@@ -36,7 +36,7 @@ void QORSwipe::onTouchEnded(Touch& touch) {
     trackedTouch = nullptr;
 
     QORPage* page = QORManager::sharedQORManager()->currentPage;
-    if (!page || !isSwipe(touch))
+    if (!isSwipe(touch) || !page)
         return;
     if (lastDeltaX > 0)
         page->turnBackPage();
@@ -51,9 +51,11 @@ void QORSwipe::onTouchCancelled(Touch& touch) {
         trackedTouch = nullptr;
 }
 
-bool QORSwipe::isSwipe(const Touch& touch) const {
-    return device::now() - startTime < longestSwipe && lastDeltaX != 0 &&
-           std::abs(touch.startLocation().x - touch.location().x) > threshold;
+bool QORSwipe::isSwipe(const Touch& touch) {
+    if (device::now() - startTime >= longestSwipe || lastDeltaX == 0)
+        return false;
+    swipeDistance = std::abs(touch.startLocation().x - touch.location().x);
+    return swipeDistance > threshold;
 }
 
 void QORSwipe::setMultiplierSwipe(float factor) {

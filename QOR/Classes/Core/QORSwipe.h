@@ -28,10 +28,13 @@ public:
 private:
     QORSwipe() { resetMultiplierSwipe(); }
 
-    bool isSwipe(const engine::Touch& touch) const;
+    /// Measures the swipe when it was fast enough and moved.
+    bool isSwipe(const engine::Touch& touch);
 
     engine::Ref<engine::Touch> trackedTouch;
     std::chrono::milliseconds startTime{};
+    /// Of the last swipe measured.
+    float swipeDistance = 0;
     float threshold = 0;
     float lastDeltaX = 0;
     std::function<void()> onSwipeDetected;

@@ -5,7 +5,7 @@ using namespace engine;
 namespace {
 
 // By value: a listener may replace itself while it runs.
-void notify(QORTouch::Listener listener, Touch& touch) {
+void notify(QORTouch::Listener listener, Touch& touch) { // NOLINT(performance-unnecessary-value-param)
     if (listener)
         listener(touch);
 }

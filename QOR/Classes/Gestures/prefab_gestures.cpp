@@ -21,6 +21,11 @@ float baseRotation = 0;
 } // namespace
 
 bool prefab_gestures::init() {
+    initGestureRecognizer();
+    return true;
+}
+
+void prefab_gestures::initGestureRecognizer() {
     recognizer = makeRef<TSimpleGestureRecognizer>(*this);
     recognizer->init();
     recognizer->setGestureHandler(this);
@@ -30,7 +35,6 @@ bool prefab_gestures::init() {
             .moved = [this](Touch& touch) { TouchMoved(touch); },
             .ended = [this](Touch& touch) { TouchEnded(touch); },
             .cancelled = [this](Touch& touch) { TouchCancelled(touch); }});
-    return true;
 }
 
 void prefab_gestures::onEnter() {

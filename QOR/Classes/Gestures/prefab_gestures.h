@@ -23,6 +23,10 @@ public:
     /// While off, it claims no new touch.
     void setTouchEnabled(bool on) { touchEnabled = on; }
 
+protected:
+    /// The recognizer turns; the node's own listener drags and counts fingers.
+    void initGestureRecognizer();
+
 private:
     struct Counts {
         int general = 0;

@@ -5,6 +5,7 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORManager.h"
 #include "Core/QORTouch.h"
+#include "Online/QORBannerManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
 
@@ -33,6 +34,7 @@ void QORMenu::createMenu() {
 void QORMenu::initVariables() {
     bookModel = manager->bookModel;
     audioManager = manager->audioManager;
+    bannerManager = QORBannerManager::getInstance();
     pageHolder = menuRoot->require("pageHolder");
     showMenuOffset = {0, pageHolder->size().height};
     pageHolderPosition = pageHolder->position();
@@ -111,7 +113,7 @@ void QORMenu::loadBackground(std::string_view name) {
 
 void QORMenu::loadChapterLabel(std::string_view name) {
     chapterLabel = control<Text>(name);
-    whenTouchEnds(chapterLabel, true, [] {});
+    whenTouchEnds(chapterLabel, true, [this] { setChapterLabelTouch(); });
 }
 
 void QORMenu::loadChapterRightButton(std::string_view name) {
@@ -188,7 +190,7 @@ void QORMenu::loadToggleMusicSprite(std::string_view name) {
 
 void QORMenu::loadBSOLabel(std::string_view name) {
     BSOLabel = control<Text>(name);
-    whenTouchEnds(BSOLabel, true, [] {});
+    whenTouchEnds(BSOLabel, true, [this] { setBSOLabelTouch(); });
 }
 
 void QORMenu::loadMoreAppsLabel(std::string_view name) {

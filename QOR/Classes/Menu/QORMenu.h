@@ -13,6 +13,7 @@
 #include <optional>
 
 class QORAudioManager;
+class QORBannerManager;
 class QORBookModel;
 class QORManager;
 
@@ -79,6 +80,8 @@ public:
     virtual void loadChapterImages(std::string_view name);
 
     // What a touch that ends on a control does
+    virtual void setBackgroundTouch() {}
+    virtual void setChapterLabelTouch() {}
     virtual void setChapterRightButtonTouch();
     virtual void setChapterLeftButtonTouch();
     virtual void setLanguageLabelTouch();
@@ -89,6 +92,7 @@ public:
     virtual void setMusicLabelTouch();
     virtual void setMusicOnLabelTouch();
     virtual void setMusicOffLabelTouch();
+    virtual void setBSOLabelTouch() {}
     virtual void setCloseMenuButtonTouch();
 
     // Opening and closing
@@ -167,6 +171,7 @@ protected:
     QORManager* manager = nullptr;
     QORBookModel* bookModel = nullptr;
     QORAudioManager* audioManager = nullptr;
+    QORBannerManager* bannerManager = nullptr;
     /// Each page has its own: taken at every opening.
     engine::Ref<QORPageControls> pageControls;
 

@@ -30,10 +30,9 @@ Sprite* bannerSprite(const QORBannerImageModel& banner) {
 void QORMenu::loadBannerImages() {
     if (!bannerImageButton)
         return;
-    QORBannerManager* banners = QORBannerManager::getInstance();
-    currentBanner = banners->nextImage();
+    currentBanner = bannerManager->nextImage();
     bannerFront = bannerSprite(currentBanner);
-    nextBanner = banners->nextImage();
+    nextBanner = bannerManager->nextImage();
     bannerBack = bannerSprite(nextBanner);
     bannerImageButton->addChild(bannerBack);
     bannerImageButton->addChild(bannerFront);
@@ -50,7 +49,7 @@ void QORMenu::onBannerChangeImageFinished() {
     bannerFront->setFrame(bannerBack->frame());
     bannerFront->setOpacity(255);
     currentBanner = nextBanner;
-    nextBanner = QORBannerManager::getInstance()->nextImage();
+    nextBanner = bannerManager->nextImage();
     if (!bannerBack->setFile(nextBanner.getPath()))
         bannerBack->setFile(QORBannerModel::defaultImagePath);
     bannerBack->setAnchor({0, 0});

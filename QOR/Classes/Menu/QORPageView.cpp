@@ -393,7 +393,7 @@ void QORPageView::update(float dt) {
 void QORPageView::pageTurningEvent() {
     const Ref<QORPageView> holder(this);
     if (const OldStyleListener listener = oldStyleListener)
-        listener(*this, static_cast<int>(EventType::Turning));
+        listener(*this, QORPageViewEventType::Turning);
     if (const EventCallback callback = eventCallback)
         callback(*this, EventType::Turning);
     sendCode(0);

@@ -2,6 +2,9 @@
 
 #include "ui/Layout.h"
 
+/// The code of the older listener.
+enum class QORPageViewEventType { Turning = 0 };
+
 /// Pages the size of the view, side by side or stacked from the top. Across, it is a free inertial scroller that may
 /// overrun either end by an edge margin and never snaps; down, it pages to the next or previous page once the current
 /// one has moved by a threshold.
@@ -10,7 +13,7 @@ public:
     enum class Direction { Horizontal = 0, Vertical = 1 };
     enum class EventType { Turning = 0 };
     using EventCallback = std::function<void(QORPageView& sender, EventType type)>;
-    using OldStyleListener = std::function<void(QORPageView& sender, int code)>;
+    using OldStyleListener = std::function<void(QORPageView& sender, QORPageViewEventType type)>;
 
     QORPageView();
 

@@ -534,7 +534,7 @@ void QORScrollView::jumpToPercentBothDirection(Vec2 percent) {
 void QORScrollView::dispatchEvent(EventType type) {
     const Ref<QORScrollView> holder(this);
     if (const OldStyleListener listener = oldStyleListener)
-        listener(*this, static_cast<int>(type));
+        listener(*this, static_cast<QORScrollviewEventType>(type));
     if (const EventCallback callback = eventCallback)
         callback(*this, type);
     sendCode(static_cast<int>(type));

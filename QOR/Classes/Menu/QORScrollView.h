@@ -5,6 +5,20 @@
 #include <chrono>
 #include <deque>
 
+/// The codes of the older listener: those of QORScrollView::EventType up to the bounces, as it never hears of the
+/// container moving.
+enum class QORScrollviewEventType {
+    ScrollToTop = 0,
+    ScrollToBottom = 1,
+    ScrollToLeft = 2,
+    ScrollToRight = 3,
+    Scrolling = 4,
+    BounceTop = 5,
+    BounceBottom = 6,
+    BounceLeft = 7,
+    BounceRight = 8,
+};
+
 /// A clipped window onto an inner container that the finger drags, that drifts on after the finger lifts, springs
 /// back from its limits when bounce is on, and can be scrolled to a place by code.
 ///
@@ -28,8 +42,7 @@ public:
         ContainerMoved = 9,
     };
     using EventCallback = std::function<void(QORScrollView& sender, EventType type)>;
-    /// Hears the codes 0 to 8 only.
-    using OldStyleListener = std::function<void(QORScrollView& sender, int code)>;
+    using OldStyleListener = std::function<void(QORScrollView& sender, QORScrollviewEventType type)>;
 
     QORScrollView();
 

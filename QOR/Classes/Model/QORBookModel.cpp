@@ -7,10 +7,25 @@
 #include "files/PropertyList.h"
 #include "files/Settings.h"
 
+#include <new>
+
 using namespace engine;
 
 std::string QORBookModel::filePath() {
     return "Plist/BookModel-" + QORDevice::getCurrentDevice() + ".plist";
+}
+
+QORBookModel* QORBookModel::create() {
+    auto* model = new (std::nothrow) QORBookModel;
+    if (!model) {
+        log("You must unlearn, what you have learned");
+        return nullptr;
+    }
+    if (!model->init()) {
+        delete model;
+        return nullptr;
+    }
+    return model;
 }
 
 bool QORBookModel::init() {

@@ -9,6 +9,10 @@
 /// Chapters and pages count from 1, except where an argument is called an index.
 class QORBookModel {
 public:
+    /// A read model, or null when it cannot be allocated or read. The manager keeps an unread one instead, so that it
+    /// can tell the host.
+    static QORBookModel* create();
+
     /// Reads the book and restores the reader's state. False, with the settings store untouched, when the file is
     /// missing, has no chapter or has a chapter without pages.
     bool init();

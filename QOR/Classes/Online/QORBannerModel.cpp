@@ -28,9 +28,9 @@ QORBannerModel* QORBannerModel::createBannerFromPlist(const std::string& plistPa
     QORBannerModel* list = nullptr;
     // A relative path would be looked for among the assets.
     if (std::filesystem::path(plistPath).is_absolute() && std::filesystem::is_regular_file(plistPath)) {
-        Value content = readPropertyList(plistPath);
+        const Value content = readPropertyList(plistPath);
         if (content["banner_images"].is<Dictionary>())
-            list = new QORBannerModel(std::move(content));
+            list = new QORBannerModel(content);
     }
     if (!list)
         list = new QORBannerModel(plistPath);
@@ -68,9 +68,10 @@ QORBannerModel* QORBannerModel::createBannerFromJson(std::string_view json) {
             continue;
         }
         // A banner lacking what the menu needs is skipped whole.
-        const bool isComplete = std::ranges::all_of(std::array{"link", "source", "file_name"}, [&](const char* key) {
-            return QORJson::member<std::string>(banner, key).has_value();
-        });
+        const bool isComplete =
+            std::ranges::all_of(std::array{"link", "source", "file_name"}, [&banner = banner](const char* key) {
+                return QORJson::member<std::string>(banner, key).has_value();
+            });
         if (QORJson::member<bool>(banner, "for_android") != true || !isComplete)
             continue;
         Dictionary entry;
@@ -86,7 +87,7 @@ QORBannerModel::QORBannerModel(const std::string& plistPath) {
     writeToPlist(plistPath);
 }
 
-QORBannerModel::QORBannerModel(Value content) : version(content["version"].asInt()) {
+QORBannerModel::QORBannerModel(const Value& content) : version(content["version"].asInt()) {
     for (const auto& [name, entry] : content["banner_images"].asDictionary())
         if (isUsableEntry(entry))
             images.emplace(name, entry);

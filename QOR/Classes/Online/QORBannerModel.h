@@ -20,7 +20,7 @@ public:
     /// Empty, and written to the path at once.
     explicit QORBannerModel(const std::string& plistPath);
     /// What a cache file holds.
-    explicit QORBannerModel(engine::Value content);
+    explicit QORBannerModel(const engine::Value& content);
     QORBannerModel(int version, engine::Dictionary images);
 
     QORBannerModel(const QORBannerModel&) = delete;

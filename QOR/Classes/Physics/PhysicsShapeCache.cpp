@@ -78,8 +78,7 @@ std::vector<PhysicsShape> shapesOf(const BodyDef& definition) {
     std::vector<PhysicsShape> shapes;
     for (const FixtureData& fixture : definition.fixtures) {
         const auto add = [&](PhysicsShape shape) {
-            shape.filter = fixture.filter;
-            shape.tag = fixture.tag;
+            PhysicsShapeCache::setShapeProperties(shape, fixture);
             shapes.push_back(std::move(shape));
         };
         if (fixture.fixtureType == FixtureData::Type::Circle)
@@ -130,7 +129,10 @@ bool PhysicsShapeCache::removeShapesWithFile(std::string_view path) {
     if (!bodies)
         return false;
     for (const auto& entry : *bodies)
-        definitions.erase(entry.first);
+        if (const auto found = definitions.find(entry.first); found != definitions.end()) {
+            safeDeleteBodyDef(found->second);
+            definitions.erase(found);
+        }
     return true;
 }
 
@@ -155,13 +157,28 @@ Ref<PhysicsBody> PhysicsShapeCache::createBodyWithName(std::string_view name) co
         return nullptr;
     auto body = makeRef<PhysicsBody>(definition->isDynamic ? PhysicsBody::Kind::Dynamic : PhysicsBody::Kind::Static,
                                      shapesOf(*definition));
-    body->setRotates(definition->allowsRotation);
-    body->motion = {.feelsGravity = definition->affectedByGravity,
-                    .linearDamping = definition->linearDamping,
-                    .angularDamping = definition->angularDamping,
-                    .velocityLimit = definition->velocityLimit,
-                    .angularVelocityLimit = definition->angularVelocityLimit};
+    setBodyProperties(*body, *definition);
     return body;
+}
+
+void PhysicsShapeCache::setBodyProperties(PhysicsBody& body, const BodyDef& definition) {
+    body.setRotates(definition.allowsRotation);
+    body.motion = {.feelsGravity = definition.affectedByGravity,
+                   .linearDamping = definition.linearDamping,
+                   .angularDamping = definition.angularDamping,
+                   .velocityLimit = definition.velocityLimit,
+                   .angularVelocityLimit = definition.angularVelocityLimit};
+}
+
+void PhysicsShapeCache::setShapeProperties(PhysicsShape& shape, const FixtureData& fixture) {
+    shape.filter = fixture.filter;
+    shape.tag = fixture.tag;
+}
+
+void PhysicsShapeCache::safeDeleteBodyDef(BodyDef& definition) {
+    for (FixtureData& fixture : definition.fixtures)
+        fixture.polygons.clear();
+    definition.fixtures.clear();
 }
 
 bool PhysicsShapeCache::setBodyOnSprite(std::string_view name, Node* sprite) const {

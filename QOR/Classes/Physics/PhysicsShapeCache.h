@@ -55,6 +55,11 @@ public:
     /// Also sets the sprite's anchor. False, and the sprite unchanged, for an unknown name.
     bool setBodyOnSprite(std::string_view name, engine::Node* sprite) const;
 
+    // The steps of building and forgetting a body.
+    static void setBodyProperties(engine::PhysicsBody& body, const BodyDef& definition);
+    static void setShapeProperties(engine::PhysicsShape& shape, const FixtureData& fixture);
+    static void safeDeleteBodyDef(BodyDef& definition);
+
 private:
     static std::optional<engine::Dictionary> bodiesOf(std::string_view path, std::string_view operation);
 

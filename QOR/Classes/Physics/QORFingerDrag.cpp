@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-QORFingerDrag::QORFingerDrag(Node& dragged, Ref<PhysicsBody> body, Node& home, Tuning values)
+QORFingerDrag::QORFingerDrag(Node& dragged, const Ref<PhysicsBody>& body, Node& home, Tuning values)
     : node(&dragged), scene(&home), tuning(values) {
     body->tag = draggableTag;
     node->addComponent(body);

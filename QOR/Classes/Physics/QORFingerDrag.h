@@ -42,7 +42,7 @@ protected:
     };
 
     /// Gives the node the body and starts listening, at the fixed priority.
-    QORFingerDrag(engine::Node& node, engine::Ref<engine::PhysicsBody> body, engine::Node& scene, Tuning tuning);
+    QORFingerDrag(engine::Node& node, const engine::Ref<engine::PhysicsBody>& body, engine::Node& scene, Tuning tuning);
 
     /// Whether a touch that begins may start a drag at all.
     virtual bool mayDrag() const { return true; }

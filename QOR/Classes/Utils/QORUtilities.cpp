@@ -16,7 +16,7 @@ float QORUtilities::mapValue(float value, float inMin, float inMax, float outMin
     return (outMax - outMin) * (value - inMin) / (inMax - inMin) + outMin;
 }
 
-void QORUtilities::updateParticles(std::vector<Node*> nodes, int times, float dt) {
+void QORUtilities::updateParticles(const std::vector<Node*>& nodes, int times, float dt) {
     for (int pass = 0; pass < times; ++pass)
         for (Node* node : nodes)
             if (node)

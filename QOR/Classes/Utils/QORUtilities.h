@@ -11,7 +11,7 @@ public:
     static float mapValue(float value, float inMin, float inMax, float outMin, float outMax);
 
     /// Runs `times` steps of `dt` on each node, as if it had been running that long.
-    static void updateParticles(std::vector<engine::Node*> nodes, int times, float dt);
+    static void updateParticles(const std::vector<engine::Node*>& nodes, int times, float dt);
     static void updateParticle(engine::Node* node, int times, float dt) { updateParticles({node}, times, dt); }
 
     /// The point less the part of the node's box that lies before its anchor.

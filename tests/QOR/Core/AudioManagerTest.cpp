@@ -98,6 +98,20 @@ TEST_F(AudioManager, FadedOutEffectsStopAndTheNextOnesPlayAtTheOldLevel) {
     EXPECT_EQ(levelAfter(), ambient + general + click + turn);
 }
 
+TEST_F(AudioManager, TheAmbienceFadesUpFromItsLevelAndOneEffectFadesOutAlone) {
+    const FMOD::Channel forest = audio().loadAndPlayFX("fx_a_forest", true, FXKind::Ambient);
+    forest.setVolume(0);
+    const FMOD::Channel door = audio().loadAndPlayFX("fx_a_door");
+    audio().loadAndPlayFX("fx_a_door");
+    audio().fadeInAmbientFX(1s);
+    audio().fadeOutGeneralFX(door, 1s);
+    step(4);
+    EXPECT_EQ(levelAfter(), 0.5f * ambient + 0.5f * general + general);
+    step(5);
+    EXPECT_EQ(levelAfter(), ambient + general) << "the faded door alone has stopped";
+    EXPECT_EQ(forest.getVolume(), 1);
+}
+
 TEST_F(AudioManager, AMusicFadeEndsThenTellsItsListenerThenSetsTheWaitingParameter) {
     int ends = 0;
     audio().setOnFadeMusicEndEventListener([&] { ++ends; });
@@ -130,6 +144,50 @@ TEST_F(AudioManager, ARampEndsExactlyOnItsTargetAndAFlatOneSetsNothing) {
     audio().musicParameterLerp(1, 0, "Pgs", 0.5s);
     step(8);
     EXPECT_THAT(take("param"), ElementsAre("Pgs 0.75", "Pgs 0.5", "Pgs 0.25", "Pgs 0"));
+}
+
+TEST_F(AudioManager, TheSteppedParameterStopsAtItsTargetAndTheNextTrackCountsOn) {
+    const auto climb = [] { return audio().changeParameterTo(0.125f, 1, 0.375f, true, "Pgs"); };
+    EXPECT_TRUE(climb() && climb() && climb());
+    EXPECT_FALSE(climb());
+    const auto fall = [] { return audio().changeParameterTo(0.5f, 2, 0, false, "Pgs"); };
+    EXPECT_TRUE(fall() && fall());
+    EXPECT_FALSE(fall());
+    EXPECT_THAT(take("param"), ElementsAre("Pgs 0.125", "Pgs 0.25", "Pgs 0.375", "Pgs 0.125", "Pgs 0"));
+
+    const float track = audio().getParameterValue("track");
+    audio().loadNextTrack();
+    EXPECT_EQ(audio().getParameterValue("track"), track + 1);
+    EXPECT_EQ(audio().getParameterValue("tap22"), 0) << "a parameter the music lacks";
+}
+
+TEST_F(AudioManager, AnEffectByItsPathPlaysAmongThePagesOwn) {
+    audio().loadAndPlayFxWithPath("a/fx_a_door", false, FXKind::Ambient);
+    step();
+    EXPECT_EQ(levelAfter(), general);
+    audio().stopAllFX();
+    EXPECT_EQ(levelAfter(), 0);
+}
+
+TEST_F(SmallBook, WithTheExpansionMountedTheMusicAndTheSoundsComeFromIt) {
+    const std::string mount = asset("expansion").string();
+    engine::settings().set("isObbCreated", true);
+    engine::settings().set("MountedPath", mount);
+    std::filesystem::create_directories(mount + "/BSO");
+    std::ofstream(mount + "/BSO/MasterBank.bank") << "bank 1\nscore s\nparameter track\nend";
+    std::ofstream(mount + "/BSO/MasterBank.strings.bank") << "bank 1\nevent " << QORConstants::musicEvent << " s\nend";
+    writeLevel(mount + "/FX/a/fx_a_door.mp3", 0.25f);
+    writeLevel(mount + "/FX/interface/FX_turnPageBack.mp3", 0.125f);
+    launch();
+    EXPECT_THAT(take("param"), Contains(StartsWith("track "))) << "the music's banks were found";
+
+    QORAudioManager& audio = *manager().audioManager;
+    EXPECT_EQ(audio.getFxPath("fx_a_door"), mount + "/FX/a/fx_a_door.mp3");
+    EXPECT_EQ(audio.interfaceFxPath("FX_turnPageBack"), mount + "/FX/interface/FX_turnPageBack.mp3");
+    audio.loadAndPlayFX("fx_a_door");
+    audio.playTurnPageFX(TurnDirection::Back);
+    audio.update(0.125f);
+    EXPECT_EQ(levelAfter(), 0.25f + 0.125f);
 }
 
 TEST_F(AudioManager, SuspendAndResumeActFromAnotherThreadWithoutAFrame) {

@@ -8,6 +8,7 @@
 #include "scene/Screen.h"
 
 #include <fstream>
+#include <memory>
 
 using namespace engine;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
@@ -56,8 +57,9 @@ TEST_F(SmallBook, TheModelRestoresOnlyPositionsInsideTheBook) {
 }
 
 TEST_F(SmallBook, APageWithoutATrackNameTakesTheChaptersAndKeepsTheNumber) {
-    QORBookModel book;
-    ASSERT_TRUE(book.init());
+    const std::unique_ptr<QORBookModel> made(QORBookModel::create());
+    ASSERT_NE(made, nullptr);
+    QORBookModel& book = *made;
     const auto cue = [&] {
         return fmt::format("{} {} {}", book.getCurrentAudio(), book.getCurrentTrackName(),
                            book.getCurrentTrackNumber());
@@ -92,6 +94,7 @@ TEST_F(SmallBook, TheSecondStartAsksForARatingAndAnAcceptanceSkipsTheThird) {
 
 TEST_F(SmallBook, AnEmptyModelEndsTheStartAndKeepsTheSavedPosition) {
     std::ofstream(asset("Plist/BookModel-ipad.plist")).flush();
+    EXPECT_EQ(QORBookModel::create(), nullptr);
     launchAt(2, 2);
     EXPECT_THAT(take("failure"), ElementsAre(HasSubstr("Plist/BookModel-ipad.plist")));
     EXPECT_EQ(manager().currentPage, nullptr);

@@ -51,6 +51,13 @@ TEST_F(Pages, ADragLeftHoldsTheLastPageTheEdgeMarginInsideTheView) {
 }
 
 TEST_F(Pages, AFlingTakesItsSpeedFromTheLastSteadyStretchAndLosesFivePercentAFrame) {
+    std::vector<std::string> heard;
+    view->addEventListenerQORPageView([&](QORPageView&, QORPageViewEventType type) {
+        heard.push_back(fmt::format("older {}", static_cast<int>(type)));
+    });
+    view->addEventListener([&](QORPageView&, QORPageView::EventType type) {
+        heard.push_back(fmt::format("newer {}", static_cast<int>(type)));
+    });
     stretch(-200, 6);
     const float lifted = firstX();
     step();
@@ -62,6 +69,8 @@ TEST_F(Pages, AFlingTakesItsSpeedFromTheLastSteadyStretchAndLosesFivePercentAFra
     wait(3s);
     EXPECT_FALSE(view->isAutoScrolling());
     EXPECT_EQ(view->getCurPageIndex(), 0);
+    // Once, when the drift has ended: first the older listener, then the newer.
+    EXPECT_THAT(heard, testing::ElementsAre("older 0", "newer 0"));
 }
 
 TEST_F(Pages, ALiftWithoutTimeOrTravelFlingsNothing) {
@@ -127,4 +136,40 @@ TEST_F(Pages, ACustomThresholdThatIsNotPositiveIsReportedAndUsed) {
     view->setCustomScrollThreshold(0);
     EXPECT_THAT(trace, Has("log Invalid threshold!"));
     EXPECT_TRUE(view->isUsingCustomScrollThreshold());
+}
+
+TEST_F(Pages, PagesGoInAtTheirPlaceAndAWidgetWithoutAPageGetsOneOnlyWhenForced) {
+    auto* inserted = create<Layout>();
+    view->insertPage(inserted, 1);
+    view->insertPage(inserted, 3);
+    auto* appended = create<Layout>();
+    view->insertPage(appended, 99);
+    EXPECT_EQ(view->getPage(1), inserted);
+    EXPECT_EQ(view->getPage(6), appended);
+    EXPECT_EQ(view->getPageCount(), 7);
+
+    auto* onPage = create<Layout>();
+    view->addWidgetToPage(onPage, 2, false);
+    EXPECT_EQ(onPage->parent(), view->getPage(2));
+    auto* homeless = create<Layout>();
+    view->addWidgetToPage(homeless, 20, false);
+    EXPECT_EQ(view->getPageCount(), 7);
+    view->addWidgetToPage(homeless, 20, true);
+    EXPECT_EQ(homeless->parent(), view->getPage(7));
+
+    view->setCurPageIndex(2);
+    view->setCurPageIndex(99);
+    draw();
+    EXPECT_EQ(view->getCurPageIndex(), 2);
+    EXPECT_EQ(view->getPage(2)->position().x, 0);
+    EXPECT_EQ(firstX(), -1200);
+    EXPECT_EQ(view->getPage(7)->size(), view->size());
+}
+
+TEST_F(Pages, ADragRightHoldsTheFirstPageTheEdgeMarginInsideTheView) {
+    for (int drag = 0; drag < 3; ++drag)
+        swipe({20, 200}, {580, 200}, 0.2s);
+    EXPECT_LE(firstX(), 300 + 0.01);
+    EXPECT_GT(firstX(), 0);
+    EXPECT_EQ(view->getCurPageIndex(), 0);
 }

@@ -1,6 +1,7 @@
 #include "Utils/QORMask.h"
 #include "Utils/QORShaders.h"
 #include "Widgets/QORLight.h"
+#include "Widgets/QORParallax2.h"
 #include "Widgets/QORParallaxSpine.h"
 #include "Widgets/QORSpineCrepitar.h"
 #include "render/TextureCache.h"
@@ -167,6 +168,37 @@ TEST_F(Toolkit, AMaskOrdersItsContentByPlaceAndWithoutAStencilShowsNothing) {
     scene->addChild(bare);
     EXPECT_THAT(trace, Has("log Mask \"bare\" has no child named \"mask\" and shows nothing"));
     EXPECT_THAT(pixel({500, 500}), IsColor(0, 0, 0));
+}
+
+TEST_F(Toolkit, AMaskGivesBackTheFrameWorkOfParallaxWidgetsAloneAndTellsContentThatAsks) {
+    struct Counted : QORParallax2 {
+        void update(float dt) override {
+            ++frames;
+            QORParallax2::update(dt);
+        }
+        int frames = 0;
+    };
+    struct Plain : Node {
+        void update(float) override { ++frames; }
+        int frames = 0;
+    };
+    struct Told : Node, QORMaskChild {
+        void addedToMask() override { ++times; }
+        int times = 0;
+    };
+    auto* mask = create<QORMask>();
+    auto* widget = create<Counted>();
+    auto* plain = create<Plain>();
+    auto* told = create<Told>();
+    for (Node* child : std::initializer_list<Node*>{widget, plain, told}) {
+        child->scheduleUpdate();
+        mask->addChild(child);
+    }
+    scene->addChild(mask);
+    step();
+    EXPECT_EQ(widget->frames, 1);
+    EXPECT_EQ(plain->frames, 0);
+    EXPECT_EQ(told->times, 1);
 }
 
 TEST_F(Toolkit, ACrackleStartsBlurredAndIgnoresUnknownChoices) {

@@ -126,6 +126,15 @@ TEST_F(MultiLight, ALightClampsItsRadiiAndItsBulbFollowsAFingerInDebugMode) {
     lamp->setDebugMode(false);
     swipe({300, 200}, {500, 200}, 0.2s);
     EXPECT_NEAR(lamp->getLightPos().x, 300, 1);
+
+    // A crackle, once set up, takes the brightness over.
+    lamp->scheduleUpdate();
+    lamp->setBrightness(7);
+    step();
+    EXPECT_EQ(lamp->getBrightness(), 7);
+    lamp->setupCrackling(0.5f, 0.5f, 2, 2);
+    step();
+    EXPECT_EQ(lamp->getBrightness(), 2);
 }
 
 TEST_F(MultiLight, WithoutAProgramForItsLightsTheSpriteStaysPlain) {

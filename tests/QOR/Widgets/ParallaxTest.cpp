@@ -109,3 +109,19 @@ TEST_F(Parallax, TheOlderLayerTellsItsChildrenAndPausesUnderAFinger) {
     step();
     EXPECT_EQ(widget->layerNode->position(), (Vec2{0, 5}));
 }
+
+TEST_F(Parallax, AnInvertedFingerPushesTheOtherWayAndEveryMoveKeepsToTheBounds) {
+    auto* widget = addTo<QORParallax2>(scene);
+    widget->initWithRatios({}, tuning);
+    widget->setInvertFingerDirection(true);
+    touch(TouchPhase::Began);
+    touch(TouchPhase::Moved, {4, 6});
+    EXPECT_EQ(widget->layerNode->position(), (Vec2{-4, -6}));
+
+    widget->setMaxLeft(-3);
+    touch(TouchPhase::Moved, {8, 8});
+    EXPECT_EQ(widget->layerNode->position(), (Vec2{-3, -8}));
+    widget->vibrateTo({100, -100});
+    EXPECT_EQ(widget->layerNode->position(), (Vec2{10, -50}));
+    touch(TouchPhase::Ended);
+}

@@ -77,4 +77,22 @@ TEST_F(RevealTest, ABlobSpreadsFromTheFingerAndIdleBrushesEraseNothing) {
     EXPECT_FALSE(isUncovered({102, 102}));
 }
 
+TEST_F(RevealTest, ABlobGrowsAsFarAndAsFastAsItsSettingsSay) {
+    auto* blob = build<QORBlob>("blobImage", "blobBackground");
+    for (const auto& [name, numbers] : {std::pair{"maxPool", "1"}, {"scale", "2 2"}, {"timeScale", "1 1"}}) {
+        Node* setting = create<Node>();
+        setting->setName(name);
+        setting->addComponent(makeRef<ExtensionData>(numbers));
+        blob->addChild(setting);
+    }
+    scene->addChild(blob);
+
+    // Grown for one second, then parked 0.3 s before its end, the brush never gets to twice its size.
+    tap(Vec2{240, 240});
+    wait(0.9s);
+    EXPECT_TRUE(isUncovered({224, 240}));
+    wait(6s);
+    EXPECT_FALSE(isUncovered({205, 240}));
+}
+
 } // namespace

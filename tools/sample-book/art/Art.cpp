@@ -75,7 +75,7 @@ Picture renderArt(const Json& art, const Style& style, const Framing& framing) {
     }
     const double side = std::max({box.width, box.height, 1.0});
     const double density = framing.largestSide > 0 ? std::min(1.0, framing.largestSide / side) : 1;
-    const Picture picture(box, density);
+    Picture picture(box, density);
     for (const Shape& shape : shapes)
         paint(picture, density, shape, style, false);
     return picture;
@@ -107,13 +107,14 @@ Picture renderKitSheet(const Style& style) {
 
     constexpr int columns = 14, cell = 180;
     const int rows = (int(names.size()) + columns - 1) / columns;
-    const Picture sheet({0, 0, columns * cell, double(rows * cell)});
+    Picture sheet({0, 0, columns * cell, double(rows * cell)});
     const Pen pen = sheet.pen();
     style.color("far").use(pen.get());
     cairo_paint(pen.get());
     for (int i = 0; i < int(names.size()); ++i) {
         cairo_save(pen.get());
-        cairo_translate(pen.get(), (i % columns + 0.5) * cell, (rows - i / columns - 0.44) * cell);
+        const int column = i % columns, row = i / columns;
+        cairo_translate(pen.get(), (column + 0.5) * cell, (rows - row - 0.44) * cell);
         renderArt("lettering 22 flat @0,-86: " + names[i], style).paintOn(pen.get());
         const Picture picture = renderArt(names[i], style, {.largestSide = 2 * cell});
         const double scale = cell * 0.82 / std::max(picture.box().width, picture.box().height);

@@ -55,7 +55,8 @@ Picture renderText(const std::string& text, const Setting& setting, const Style&
     const Vec size = {2 * std::ceil(std::max(right, -left) + setting.size),
                       2 * std::ceil(std::max(top, -bottom) + setting.size)};
 
-    const Picture result(Box::around({}, size)), thick(result.box(), 0.25);
+    Picture result(Box::around({}, size));
+    const Picture thick(result.box(), 0.25);
     const Pen pen = result.pen(), broad = thick.pen();
     addType(broad.get(), text, setting);
     cairo_set_line_width(broad.get(), setting.size * 0.5);
@@ -86,7 +87,7 @@ Picture renderPageText(const std::string& text, const Json& place, const Device&
         rise = word == "top" ? edge : -edge;
     rise = std::round(rise);
 
-    const Picture page(Box::around({0, -rise}, {device.size.x, 2 * (std::abs(rise) + half)}));
+    Picture page(Box::around({0, -rise}, {device.size.x, 2 * (std::abs(rise) + half)}));
     block.paintOn(page.pen().get());
     return page;
 }

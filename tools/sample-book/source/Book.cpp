@@ -41,7 +41,7 @@ Json layOut(Book& book, const Json& chapter, const Device& device) {
     };
 
     for (int page = 1; page <= chapter["pages"].integer(); ++page) {
-        const std::string number = std::to_string(page), ownClass = name + "_p" + number;
+        const std::string number = std::to_string(page), ownClass = fmt::format("{}_p{}", name, number);
         append(findSource(book, fmt::format("pages/{}/p{}.json", name, page)), page,
                device.isPhone() ? chapter["phoneClasses"][number].string(ownClass) : ownClass);
         if (const Json& filler = chapter["phoneFillers"][number]; filler && device.isPhone()) {

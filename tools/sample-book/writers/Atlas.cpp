@@ -41,7 +41,7 @@ Picture Atlas::pack() {
         x += region.picture.width() + gap;
     }
 
-    const Picture page({0, 0, double(width), double(height)});
+    Picture page({0, 0, double(width), double(height)});
     for (const auto& [name, picture, left, top] : regions)
         picture.placedAt({double(left), double(height - top - picture.height())}).paintOn(page.pen().get());
     return page;

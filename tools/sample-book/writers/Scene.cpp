@@ -313,7 +313,8 @@ Picture renderThumbnail(const std::vector<Layer>& layers, const Device& device) 
     constexpr double height = 384;
     const double pixel = device.size.y / height;
     const Box screen = {0, 0, std::floor(device.size.x / pixel) * pixel, device.size.y};
-    const Picture large(screen, 2 * height / screen.height), small(screen, height / screen.height);
+    const Picture large(screen, 2 * height / screen.height);
+    Picture small(screen, height / screen.height);
     for (const auto& [picture, transform, alpha] : layers) {
         const Pen pen = large.pen();
         cairo_transform(pen.get(), &transform);

@@ -120,7 +120,7 @@ private:
 
     /// Returns the name of the attachment's region, which equal art shares.
     std::string attach(const std::string& skin, const std::string& slot, const Json& art, const Style& artStyle) {
-        const std::string region = artStyle.identify(art);
+        std::string region = artStyle.identify(art);
         if (!atlas.find(region))
             atlas.add(region, renderArt(art, artStyle, {.largestSide = largestRegion}));
         const Box box = atlas.find(region)->box();
