@@ -495,6 +495,10 @@ void memoryOverTheBook(benchmark::State& state) {
             if (!rested)
                 return state.SkipWithError(fmt::format("{} never let go", name).c_str());
             rises.emplace_back(megabytesOf("VmHWM") - before, name);
+            const Texture::Usage textures = Texture::usage();
+            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB\n", name,
+                       megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
+                       static_cast<double>(textures.bytes) / (1 << 20));
         }
     }
 
