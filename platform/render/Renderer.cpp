@@ -203,8 +203,9 @@ bool Renderer::coversSurface(const Material& material, std::span<const Vertex> v
         std::minmax({vertices[0].position.x, vertices[1].position.x, vertices[2].position.x, vertices[3].position.x});
     const auto [low, high] =
         std::minmax({vertices[0].position.y, vertices[1].position.y, vertices[2].position.y, vertices[3].position.y});
-    const auto isCorner = [&](Vec2 point) {
-        return (point.x == left || point.x == right) && (point.y == low || point.y == high);
+    const Rect box = Rect::between({left, low}, {right, high});
+    const auto isCorner = [&box](Vec2 point) {
+        return (point.x == box.minX() || point.x == box.maxX()) && (point.y == box.minY() || point.y == box.maxY());
     };
     // Four corners round the edge: each is across from the one two further on.
     const bool isUpright =

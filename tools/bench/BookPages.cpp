@@ -74,7 +74,7 @@ public:
         if (!switchOn({}))
             return "no OpenGL ES 2";
         onceSwitchedOn();
-        if (const auto failure =
+        if (auto failure =
                 launch({{"currentChapter", "1"}, {"currentPage", "1"}, {"swipe", "true"}, {"music", "true"}}))
             return failure;
         if (!waitUntil([] { return page() != nullptr; }) || !awaitRest())
@@ -321,7 +321,7 @@ std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings
         return std::nullopt;
 
     std::ranges::sort(pictures);
-    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     build.pictures = pictures.size();
     std::tie(build.decodeMilliseconds, build.decodeProcessorMilliseconds) = decodeAndUpload(pictures);
     return build;
