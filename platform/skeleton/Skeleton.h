@@ -77,9 +77,7 @@ public:
     /// The pictures that its images are cut from; none for an empty skeleton.
     std::span<const Ref<Texture>> pictures() const;
 
-    bool showsDebugBones() const { return debugBones; }
     void setDebugBones(bool shown) { debugBones = shown; }
-    bool showsDebugSlots() const { return debugSlots; }
     void setDebugSlots(bool shown) { debugSlots = shown; }
 
     void onEnter() override;
