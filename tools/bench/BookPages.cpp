@@ -50,7 +50,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-using Place = drive::Driver::Place;
+using Place = drive::Driver::Position;
 
 bool isLastPage(Place at) {
     constexpr int storyChapter = 2;
@@ -283,7 +283,7 @@ struct Build {
 /// frame that follows it. The build is every frame from the one that moves the position to the page's entry.
 /// Nothing when the button is not there or the page never lets go.
 std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings, std::string_view buttonName) {
-    const Place at = drive::Driver::place();
+    const Place at = drive::Driver::position();
     openings.take();
     const int entriesBefore = book.trace.count("page");
     Build build;
@@ -295,7 +295,7 @@ std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const double processor = threadMilliseconds() - processorStart;
         const auto opened = openings.take();
-        turned = turned || drive::Driver::place() != at;
+        turned = turned || drive::Driver::position() != at;
         if (turned) {
             build.milliseconds += milliseconds;
             build.processorMilliseconds += processor;
@@ -335,11 +335,11 @@ std::optional<PageFigures> buildNextPage(TabletBook& book, bench::PictureOpening
         builds.push_back(*first);
     else
         return std::nullopt;
-    for (const Place page = drive::Driver::place(); builds.size() < samples;) {
+    for (const Place page = drive::Driver::position(); builds.size() < samples;) {
         if (!turnPage(book, openings, "leftButton"))
             break;
         const auto again = turnPage(book, openings, "rightButton");
-        if (!again || drive::Driver::place() != page)
+        if (!again || drive::Driver::position() != page)
             return std::nullopt;
         builds.push_back(*again);
     }
@@ -384,7 +384,7 @@ void pagesOfTheBook(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state) {
         PageFigures entering; // What the turn to a page measured, before its name is known.
-        for (Place at = drive::Driver::place();;) {
+        for (Place at = drive::Driver::position();;) {
             PageFigures& page = pages.emplace_back(std::exchange(entering, {}));
             page.name = nameOf(at);
 
@@ -419,7 +419,7 @@ void pagesOfTheBook(benchmark::State& state) {
             if (!turn)
                 return state.SkipWithError(fmt::format("{} never let go", page.name).c_str());
             entering = *turn;
-            at = drive::Driver::place();
+            at = drive::Driver::position();
         }
     }
 
@@ -480,7 +480,7 @@ void memoryOverTheBook(benchmark::State& state) {
 
     std::vector<std::pair<double, std::string>> rises;
     for ([[maybe_unused]] auto iteration : state) {
-        for (Place at = drive::Driver::place(); !isLastPage(at); at = drive::Driver::place()) {
+        for (Place at = drive::Driver::position(); !isLastPage(at); at = drive::Driver::position()) {
             const double before = megabytesOf("VmHWM");
             const std::string name = nameOf(at);
             // Pictures take their memory as they load; render targets and the turn's own only once drawn.

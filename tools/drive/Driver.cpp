@@ -92,7 +92,7 @@ bool Driver::dismissAlert(int buttonIndex) {
     return true;
 }
 
-Driver::Place Driver::place() {
+Driver::Position Driver::position() {
     const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
     return {model.getCurrentChapter(), model.getCurrentPage()};
 }

@@ -32,12 +32,12 @@ public:
     void foreground() { activity->enterForeground(); }
 
     /// Where the book's model stands.
-    struct Place {
+    struct Position {
         int chapter;
         int page;
-        auto operator<=>(const Place&) const = default;
+        auto operator<=>(const Position&) const = default;
     };
-    static Place place();
+    static Position position();
 
     /// Null during the intro.
     static engine::Node* page();
