@@ -43,6 +43,8 @@ public:
     void setEndSpin(float degrees) { settings.endSpin.mean = degrees; }
 
     std::span<const Particle> particles() const { return cloud.particles(); }
+    /// What each particle shows; null when it has no picture, and then nothing is drawn.
+    Texture* picture() const { return texture.get(); }
 
     void onEnter() override;
     void update(float dt) override;

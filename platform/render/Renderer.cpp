@@ -41,8 +41,10 @@ void Renderer::drawFrame(Node& root) {
     {
         const Screen& screen = Screen::instance();
         const auto frame = push({.area = screen.visibleSize(), .viewport = screen.viewport()});
-        clear({0, 0, 0, 255});
+        viewportFillsSurface = screen.viewport() == Rect{{}, screen.surfaceSize()};
+        frameClear = Rgba{0, 0, 0, 255};
         root.visit(*this, {});
+        settleFrameClear();
     }
     frameDrawCalls = drawCallCount;
 }
@@ -54,6 +56,8 @@ void Renderer::contextRecreated() {
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices) {
+    if (frameClear)
+        settleFrameClear(coversSurface(material, vertices, indices));
     if (!batch.accepts(material, vertices.size())) {
         flush();
         batch.setMaterial(material);
@@ -129,6 +133,7 @@ Renderer::Scope Renderer::drawInto(Framebuffer& framebuffer, Size area) {
 }
 
 void Renderer::clear(Rgba color) {
+    settleFrameClear();
     flush();
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -148,6 +153,7 @@ void Renderer::flush() {
 
 Renderer::Scope Renderer::push(const State& next) {
     flush();
+    settleFrameClear();
     outerStates.push_back(std::exchange(state, next));
     applyState();
     return Scope(*this);
@@ -179,6 +185,34 @@ void Renderer::applyState() {
     glColorMask(paints, paints, paints, paints);
     if (!paints)
         stencilProgram->set("u_alphaThreshold", state.alphaThreshold < 1 ? state.alphaThreshold : -1);
+}
+
+void Renderer::settleFrameClear(bool covered) {
+    if (const auto color = std::exchange(frameClear, std::nullopt); color && !covered)
+        clear(*color);
+}
+
+bool Renderer::coversSurface(const Material& material, std::span<const Vertex> vertices,
+                             std::span<const std::uint16_t> indices) const {
+    // Unblended, every pixel under the quad is written whatever was there; a custom program might discard some.
+    static constexpr std::array<std::uint16_t, 6> halves{0, 1, 2, 0, 2, 3};
+    if (!viewportFillsSurface || material.blend != blending::replace || material.program || vertices.size() != 4 ||
+        !std::ranges::equal(indices, halves))
+        return false;
+    const auto [left, right] =
+        std::minmax({vertices[0].position.x, vertices[1].position.x, vertices[2].position.x, vertices[3].position.x});
+    const auto [low, high] =
+        std::minmax({vertices[0].position.y, vertices[1].position.y, vertices[2].position.y, vertices[3].position.y});
+    const Rect box = Rect::between({left, low}, {right, high});
+    const auto isCorner = [&box](Vec2 point) {
+        return (point.x == box.minX() || point.x == box.maxX()) && (point.y == box.minY() || point.y == box.maxY());
+    };
+    // Four corners round the edge: each is across from the one two further on.
+    const bool isUpright =
+        std::ranges::all_of(vertices, [&](const Vertex& corner) { return isCorner(corner.position); }) &&
+        vertices[0].position.x != vertices[2].position.x && vertices[0].position.y != vertices[2].position.y &&
+        vertices[1].position.x != vertices[3].position.x && vertices[1].position.y != vertices[3].position.y;
+    return isUpright && left <= 0 && low <= 0 && right >= state.area.width && high >= state.area.height;
 }
 
 Program& Renderer::programFor(const Material& material) const {

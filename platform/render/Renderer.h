@@ -89,6 +89,10 @@ private:
 
     Scope push(const State& next);
     void pop();
+    /// Clears the surface for the frame unless it is still waiting for a first drawing that covers it all.
+    void settleFrameClear(bool covered = false);
+    bool coversSurface(const Material& material, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices) const;
     void applyState();
     Program& programFor(const Material& material) const;
     Texture& plainWhite();
@@ -101,6 +105,9 @@ private:
     Ref<Texture> whiteTexture;
     int drawCallCount = 0;
     int frameDrawCalls = 0;
+    /// The frame's clear waits for its first drawing: an opaque picture over the whole surface makes it needless.
+    std::optional<Rgba> frameClear;
+    bool viewportFillsSurface = false;
 };
 
 } // namespace engine

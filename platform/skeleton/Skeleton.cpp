@@ -100,6 +100,12 @@ Size Skeleton::dataSize() const {
     return asset ? asset->data.size : Size{};
 }
 
+std::span<const Ref<Texture>> Skeleton::pictures() const {
+    if (!asset)
+        return {};
+    return asset->pages;
+}
+
 void Skeleton::onEnter() {
     Drawable::onEnter();
     scheduleUpdate();

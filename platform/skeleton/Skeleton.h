@@ -6,6 +6,7 @@
 #include "skeleton/TrackEntry.h"
 
 #include <memory>
+#include <span>
 
 namespace engine {
 
@@ -72,6 +73,9 @@ public:
 
     /// The width and height that the skeleton's file states.
     Size dataSize() const;
+
+    /// The pictures that its images are cut from; none for an empty skeleton.
+    std::span<const Ref<Texture>> pictures() const;
 
     void setDebugBones(bool shown) { debugBones = shown; }
     void setDebugSlots(bool shown) { debugSlots = shown; }

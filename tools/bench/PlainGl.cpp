@@ -21,7 +21,8 @@ void main() { gl_FragColor = texture2D(picture, at) * tint; })";
 
 } // namespace
 
-PlainGl::PlainGl(Size surface) : size(surface), program(glCreateProgram()) {
+PlainGl::PlainGl(Size area, std::optional<Rect> shownIn)
+    : size(area), viewport(shownIn.value_or(Rect{{}, area})), program(glCreateProgram()) {
     for (const auto& [stage, source] :
          {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(stage);
@@ -51,31 +52,51 @@ unsigned PlainGl::upload(const Image& image) {
 }
 
 void PlainGl::beginFrame() const {
-    glViewport(0, 0, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height));
+    use();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void PlainGl::use() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
+               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
+    for (const GLenum unused : {GL_SCISSOR_TEST, GL_STENCIL_TEST})
+        glDisable(unused);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(program);
+    for (GLuint location = 0; location < 3; ++location)
+        glEnableVertexAttribArray(location);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void PlainGl::draw(unsigned texture, std::span<const Rect> boxes) {
-    for (std::size_t quad = indices.size() / 6; quad < boxes.size(); ++quad)
-        for (const int corner : {0, 1, 2, 0, 2, 3})
-            indices.push_back(static_cast<std::uint16_t>(4 * quad + corner));
     quads.clear();
     for (const Rect& box : boxes)
         quads.push_back({{{{box.minX(), box.maxY()}, {0, 0}},
                           {{box.maxX(), box.maxY()}, {1, 0}},
                           {{box.maxX(), box.minY()}, {1, 1}},
                           {{box.minX(), box.minY()}, {0, 1}}}});
+    draw(texture, std::span<const Quad>(quads));
+}
 
-    const Vertex& first = quads.front().front();
+void PlainGl::draw(unsigned texture, std::span<const Quad> corners) {
+    if (corners.empty())
+        return;
+    for (std::size_t quad = indices.size() / 6; quad < corners.size(); ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<std::uint16_t>(4 * quad + corner));
+
+    const Vertex& first = corners.front().front();
     glBindTexture(GL_TEXTURE_2D, texture);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * boxes.size()), GL_UNSIGNED_SHORT, indices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * corners.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 
 } // namespace bench

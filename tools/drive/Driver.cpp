@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "Core/QORManager.h"
 #include "Core/QORNativeAlert.h"
 #include "Core/QORPage.h"
 #include "base/Log.h"
@@ -89,6 +90,11 @@ bool Driver::dismissAlert(int buttonIndex) {
     // The book hears of it in the next frame.
     step();
     return true;
+}
+
+Driver::Position Driver::position() {
+    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
+    return {model.getCurrentChapter(), model.getCurrentPage()};
 }
 
 Node* Driver::page() {

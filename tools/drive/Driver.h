@@ -31,6 +31,14 @@ public:
     void background() { activity->enterBackground(); }
     void foreground() { activity->enterForeground(); }
 
+    /// Where the book's model stands.
+    struct Position {
+        int chapter;
+        int page;
+        auto operator<=>(const Position&) const = default;
+    };
+    static Position position();
+
     /// Null during the intro.
     static engine::Node* page();
     /// By child names from the page, joined by "/"; "." is the page. Null when there is none.

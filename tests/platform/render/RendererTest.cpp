@@ -110,6 +110,38 @@ TEST_F(Rendering, ScissorsNestInAViewportWithBars) {
                 ElementsAre(dark, blue, red, red, blue, blue, dark));
 }
 
+TEST_F(Rendering, AFramesClearIsSparedOnlyWhereItsFirstOpaquePictureCoversEveryPixel) {
+    const auto redThenOnly = [&](Node* first) {
+        scene->addChild(solid(red, {{-50, -50}, {200, 200}}));
+        shot();
+        scene->removeAllChildren();
+        scene->addChild(first);
+        return shot();
+    };
+    const auto opaque = [](int, int) { return blue; };
+
+    EXPECT_EQ(redThenOnly(painted(side, side, opaque)).at(50, 50), blue);
+    EXPECT_EQ(redThenOnly(painted(side, side / 2, opaque)).at(50, 75), dark);
+    Sprite* turned = painted(side, side, opaque);
+    turned->setAnchor({0.5f, 0.5f});
+    turned->setPosition(wholeArea.center());
+    turned->setRotation(10);
+    EXPECT_EQ(redThenOnly(turned).at(1, 1), dark);
+    Sprite* translucent = painted(side, side, opaque);
+    translucent->setOpacity(128);
+    EXPECT_THAT(redThenOnly(translucent).at(50, 50), isAbout({0, 0, 128}));
+
+    // The design area covered, but not the bars beside it.
+    scene->addChild(solid(red));
+    shot();
+    Screen::instance().setDesignResolution({25, 50}, Screen::Policy::ShowAll);
+    scene->removeAllChildren();
+    scene->addChild(painted(25, 50, opaque));
+    const auto picture = shot();
+    EXPECT_EQ(picture.at(5, 50), dark);
+    EXPECT_EQ(picture.at(50, 50), blue);
+}
+
 TEST_F(Rendering, ARenderTextureCapturesAtTheCallWithTheNodesOwnTransform) {
     auto* parent = addTo(scene);
     parent->setPosition({50, 50});
