@@ -22,7 +22,6 @@ TEST_P(DarkeningWood, TakesThreeForwardTurnsAndLeavesOnlyOnceTheDarkHasFallen) {
 
     play("wait 8");
     EXPECT_GT(difference(stirred, picture(), engine::Rect{{0, 1600}, {1536, 300}}), 0.02) << "the dialog is shown";
-    allowMissing();
     play("mark; press rightButton; await page; await rest");
     EXPECT_THAT(trace, HasAt("page *", 0));
     EXPECT_THAT(trace, Has("param p73_tap 0"));

@@ -27,7 +27,6 @@ TEST_P(KnockPage, TwoKnocksHeardToTheirEndOpenTheDoorThenTurnsGoOn) {
         EXPECT_EQ(node("dialog_en").opacity(), 255);
     }
 
-    allowMissing();
     play("mark; tap 768 1000; press rightButton; await page");
     EXPECT_THAT(trace, Lacks("sound *p6_"));
     EXPECT_THAT(trace, Has(GetParam() == Tablet ? "transition turn-forward 1" : "transition turn-forward 0.8"));

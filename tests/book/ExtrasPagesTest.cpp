@@ -127,7 +127,6 @@ TEST_P(MakingOf, ShowsItsViewInTheMaskAndComesBackToRestAfterEveryState) {
     EXPECT_EQ(opacityOf(finished), 255);
 
     const engine::Node& mask = node("container/recuadro/mascara");
-    allowMissing();
     play("press rightButton; wait 0.1");
     EXPECT_FALSE(mask.isVisible());
 }

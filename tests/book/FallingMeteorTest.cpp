@@ -28,7 +28,6 @@ TEST_P(MeteoriteFall, StartsWithATurnAndLetsThePageGoOnlyAfterTheImpact) {
     play("wait 0.5");
     EXPECT_THAT(trace, HasAt("vibrate 0.5", 12));
     EXPECT_EQ(node("background/dialogPH1").opacity(), GetParam().device == Tablet ? 255 : 0);
-    allowMissing();
     play("press rightButton; await page");
     EXPECT_THAT(trace, Has("transition turn-forward"));
 }

@@ -24,7 +24,6 @@ TEST_F(FarmGlide, TheFirstTurnGlidesOnAndGivesTheTextToTheDialogAndABackTurnRetu
 
 TEST_F(FarmGlide, ComingBackFromTheNextPageFindsItAtTheFarEnd) {
     openStory(78, phone);
-    allowMissing();
     play("press rightButton; wait 3.1; press rightButton; await page; await rest; press leftButton; await page; "
          "await rest");
     EXPECT_EQ(pageClass(), "greyfallow_p78");

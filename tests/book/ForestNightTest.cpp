@@ -56,7 +56,6 @@ TEST_F(Book, TheFirstTurnBlowsUpTheForestAndTheNextOneLeavesOnceItHasSettled) {
     EXPECT_THAT(trace, HasTimes("torch on", 2));
     EXPECT_GT(difference(before, picture()), 0.2);
 
-    allowMissing();
     play("mark; press rightButton; await page");
     EXPECT_THAT(trace, Has("transition fade 2"));
     EXPECT_THAT(trace.of("torch").back(), "off");

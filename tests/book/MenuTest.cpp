@@ -215,7 +215,6 @@ TEST_P(BookMenuOn, TheChapterArrowsChangeTheStripAndClosingGoesToTheChapter) {
     EXPECT_FALSE(dynamic_cast<Button&>(panel("chapterLeftButton")).isEnabled());
 
     play("press chapterRightButton; wait 0.3; press chapterRightButton; wait 2.1; mark");
-    allowMissing(); // The extras are still to come.
     closeMenu();
     EXPECT_THAT(trace, Has("page * 3 1"));
     EXPECT_THAT(trace, Has("transition turn-forward"));

@@ -49,7 +49,6 @@ TEST_F(Book, TheFirstTouchOfTheMeteoritePageIsHeardOnceAndShrinksTheMeteor) {
 
 TEST_F(Book, TheMeteoriteSoundComesWithASwipeThatTurns) {
     openStory(11);
-    allowMissing();
     play("swipe 1300 1000 200 1000 0.2; await page");
     EXPECT_THAT(trace, HasInOrder("sound *p11_meteorite.mp3 once", "transition turn-forward 1"));
 }

@@ -162,7 +162,6 @@ TEST_F(Book, ARefusedFadeTurnLeavesNoFadeForTheNextTurn) {
     EXPECT_THAT(trace, Lacks("transition"));
 
     manager.setCanTurnPage(true);
-    allowMissing(); // The page before is still to be built.
     play("press leftButton; await page");
     EXPECT_THAT(trace, Has("transition turn-back *"));
     EXPECT_THAT(trace, Lacks("transition fade *"));

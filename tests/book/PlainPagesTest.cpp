@@ -28,7 +28,6 @@ using enum standin::DeviceClass;
 TEST_P(PlainPage, LeavesByItsOwnTransition) {
     openStory(GetParam().page, GetParam().device);
     EXPECT_THAT(trace, Lacks("missing"));
-    allowMissing();
     play("mark; press rightButton; await page");
     EXPECT_THAT(trace, Has(GetParam().transition));
 }

@@ -7,7 +7,6 @@ TEST_F(Book, TheSootPageRubsWithPageTwentySevensSoundAndTurnsPlainly) {
     play("swipe 500 700 1000 1000 1");
     EXPECT_GT(difference(before, picture()), 0.01);
 
-    allowMissing();
     play("mark; press rightButton; await page");
     EXPECT_THAT(trace, Has("transition turn-forward 1"));
 }
@@ -39,7 +38,6 @@ class FrostPage : public Book, public testing::WithParamInterface<ScratchTurn> {
 TEST_P(FrostPage, RubsWithTheSameSoundAndFadesUnlessItsLayoutSaysOtherwise) {
     openStory(27, GetParam().device);
     EXPECT_THAT(trace, Has("sound FX/greyfallow/fx_greyfallow_p27_rasca.ogg loop"));
-    allowMissing();
     play("mark; swipe 1300 1000 200 1000 0.2; await page");
     EXPECT_THAT(trace, Has(GetParam().transition));
 }

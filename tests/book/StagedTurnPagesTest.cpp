@@ -86,7 +86,6 @@ TEST_F(Book, ATurnJustBeforeThePitsFlashLeavesTheTorchOff) {
 
 TEST_F(Book, TheRockingChairRoomActsOnceThenGlidesAwayAndFadesToTheNextPage) {
     openStory(56);
-    allowMissing(); // The next page is still to be built.
     const engine::Node& container = node("container");
     const drive::Picture before = picture();
 
@@ -111,7 +110,6 @@ TEST_F(Book, TheRockingChairRoomActsOnceThenGlidesAwayAndFadesToTheNextPage) {
 
 TEST_F(Book, TheRockingChairRoomAsksAgainWhenItsFadeTurnIsRefused) {
     openStory(56);
-    allowMissing();
     QORManager& manager = *QORManager::sharedQORManager();
     play("press rightButton; wait 0.2; press rightButton; wait 10");
     manager.setCanTurnPage(false);

@@ -24,7 +24,6 @@ TEST_F(Book, TheFirstTouchOnTheStairsStartsOneDescentWithADraggingSoundThatComes
 
 TEST_F(Book, OnATabletTheStairsLeaveOnTheFirstForwardTurn) {
     openStory(59);
-    allowMissing();
     play("mark; press rightButton; await page");
     EXPECT_THAT(trace, Has("transition turn-forward"));
 }
@@ -34,7 +33,6 @@ TEST_F(Book, OnAPhoneTheStairsFirstSwapTheTextForTheDialogThenLeave) {
     const engine::Node& dialog = node("background/dialogPH");
     EXPECT_EQ(dialog.children().size(), 1u);
 
-    allowMissing();
     // A turn within the swap runs it again; one after it leaves.
     play("mark; press rightButton; wait 1; press rightButton; wait 0.2");
     EXPECT_THAT(trace, Lacks("transition"));

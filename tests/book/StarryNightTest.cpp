@@ -28,7 +28,6 @@ TEST_F(Book, TheNightSkyHoldsItsStarsAndTheFirstTurnStagesTheMeteorsFall) {
     EXPECT_EQ(background.position(), still);
     EXPECT_LT(node("background/meteor").position().x, falling.x - 1800);
 
-    allowMissing();
     play("press rightButton; await page");
     EXPECT_THAT(trace, Has("transition fade 2"));
 }

@@ -24,7 +24,6 @@ TEST_F(Book, EachTouchAfterTheShakingBringsDownOneOfSixStrikes) {
                 HasInOrder("animation spine_grevel_p16_glows 1 glow_end once", "sound *p16_thunderbolt_1.mp3 once"));
     EXPECT_THAT(trace, HasTimes("torch on", 1));
 
-    allowMissing();
     play("mark; press rightButton; await page");
     EXPECT_THAT(trace, Has("transition fade 2"));
 }

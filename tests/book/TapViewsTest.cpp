@@ -65,7 +65,6 @@ TEST_F(Book, ATapViewWithoutReArmingReactsOnceAVisit) {
 
 TEST_F(Book, EachTapViewLoadsTheSkeletonOfItsRowAndNodeName) {
     openStory(3);
-    allowMissing(); // Their pages are still to be built.
     struct Row {
         engine::Node* view;
         std::string_view node;

@@ -28,7 +28,6 @@ TEST_F(Book, TheFirstTouchWakesTheWellAndDrawsTheReaderIn) {
 
 TEST_P(WellPageTurn, FadesLongOnTabletsOnly) {
     openStory(82, GetParam().device);
-    allowMissing();
     play("mark; press rightButton; await page");
     EXPECT_THAT(trace, Has(GetParam().transition));
     EXPECT_THAT(trace, Lacks("param Pgs 82.1"));

@@ -24,8 +24,7 @@ std::optional<std::string> rootClassOf(const std::string& sceneFile) {
 } // namespace
 
 Book::Place Book::placeNow() {
-    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
-    return {model.getCurrentChapter(), model.getCurrentPage()};
+    return position();
 }
 
 std::optional<Book::Place> Book::placeAfter(Place place) {

@@ -15,14 +15,7 @@
 class Book : public testing::Test, protected drive::Driver {
 public:
     /// Where the reader is: a chapter and a page within it, both from 1.
-    struct Place {
-        int chapter;
-        int page;
-        auto operator<=>(const Place&) const = default;
-        friend std::ostream& operator<<(std::ostream& out, const Place& place) {
-            return out << "page " << place.page << " of chapter " << place.chapter;
-        }
-    };
+    using Place = drive::Driver::Position;
 
 protected:
     static constexpr auto tablet = standin::DeviceClass::Tablet;

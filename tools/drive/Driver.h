@@ -3,6 +3,8 @@
 #include "drive/Simulator.h"
 #include "standin/Activity.h"
 
+#include <ostream>
+
 namespace drive {
 
 /// The book itself on a simulated device. One a process.
@@ -36,6 +38,9 @@ public:
         int chapter;
         int page;
         auto operator<=>(const Position&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Position& place) {
+            return out << "page " << place.page << " of chapter " << place.chapter;
+        }
     };
     static Position position();
 
