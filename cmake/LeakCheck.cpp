@@ -8,8 +8,10 @@ __attribute__((visibility("default"))) int dlclose(void*) {
 }
 
 __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    // The sound library keeps the Vorbis header of an Ogg file that it fails to open.
     return "leak:libdbus-1.so\n"
-           "leak:libjvm.so\n";
+           "leak:libjvm.so\n"
+           "leak:vorbis_info_init\n";
 }
 
 // The sanitizer guesses the bounds of a loaded library's thread-local block, and a wrong guess crashes the leak check.

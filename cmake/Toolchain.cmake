@@ -28,6 +28,10 @@ if(BOOK_SANITIZERS)
                                                -fno-omit-frame-pointer)
   target_compile_definitions(book_checks INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(book_checks INTERFACE -fsanitize=${BOOK_SANITIZERS})
+  # Coverage guidance everywhere; only the fuzz targets themselves link the fuzzer's main.
+  if(BOOK_FUZZ)
+    target_compile_options(book_checks INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
   target_sources(book_checks INTERFACE
                  $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp>)
 endif()

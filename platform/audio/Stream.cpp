@@ -7,6 +7,9 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <fstream>
+#include <mutex>
+#include <set>
 
 namespace engine::audio {
 namespace {
@@ -15,6 +18,38 @@ constexpr std::size_t pieceFrames = 1024;
 constexpr std::size_t maxChannels = 2;
 
 std::atomic<std::pmr::memory_resource*> bufferMemory = std::pmr::new_delete_resource();
+
+/// Once a file, however often it is played. Rare, so the mixer thread may take the lock.
+void reportDamaged(const std::string& name) {
+    static std::mutex mutex;
+    static auto& reported = *new std::set<std::string, std::less<>>;
+    const std::lock_guard lock(mutex);
+    if (reported.insert(name).second)
+        log("Damaged sound {}", name);
+}
+
+/// The position, in frames, that the last page of an Ogg Vorbis file gives; 0 for any other file. The decoder
+/// stops quietly at a damaged page and then reports the length up to there, so only the file's own end tells.
+std::int64_t lastVorbisPosition(const std::string& fullPath) {
+    constexpr std::streamoff tail = 65536;
+    constexpr std::size_t positionAt = 6, headerSize = 14;
+    std::ifstream file(fullPath, std::ios::binary);
+    std::string start(64, '\0');
+    if (!file.read(start.data(), std::ssize(start)) || !start.starts_with("OggS") ||
+        start.find("\x01vorbis") == std::string::npos || !file.seekg(0, std::ios::end))
+        return 0;
+    const std::streamoff size = file.tellg();
+    std::string bytes(static_cast<std::size_t>(std::min(size, tail)), '\0');
+    if (!file.seekg(size - std::ssize(bytes)).read(bytes.data(), std::ssize(bytes)) || bytes.size() < headerSize)
+        return 0;
+    const std::size_t page = bytes.rfind("OggS", bytes.size() - headerSize);
+    if (page == std::string::npos)
+        return 0;
+    std::uint64_t position = 0;
+    for (std::size_t byte = 8; byte-- > 0;)
+        position = position << 8 | static_cast<std::uint8_t>(bytes[page + positionAt + byte]);
+    return static_cast<std::int64_t>(position);
+}
 
 } // namespace
 
@@ -41,17 +76,25 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
         log("Cannot decode {}", files::withinAssets(path));
         return nullptr;
     }
+    // A block of slack, for an encoder that rounds the last position.
+    constexpr sf_count_t slack = 2048;
+    const bool lengthIsUnknown = format.frames == SF_COUNT_MAX;
+    if (lengthIsUnknown || lastVorbisPosition(fullPath) > format.frames + slack)
+        reportDamaged(files::withinAssets(path));
     try {
         const double step = static_cast<double>(pitch) * format.samplerate / sampleRate;
-        return std::unique_ptr<Stream>(new Stream(std::move(file), format.channels, step, loops));
+        return std::unique_ptr<Stream>(new Stream(std::move(file), files::withinAssets(path),
+                                                  lengthIsUnknown ? 0 : format.frames, format.channels, step, loops));
     } catch (const std::bad_alloc&) {
         log("No room in the sound pool for {}", files::withinAssets(path));
         return nullptr;
     }
 }
 
-Stream::Stream(File file, int channels, double step, bool loops)
+Stream::Stream(File file, std::string name, std::int64_t length, int channels, double step, bool loops)
     : file(std::move(file)),
+      name(std::move(name)),
+      length(length),
       channels(channels),
       step(step),
       isLooping(loops),
@@ -91,10 +134,19 @@ bool Stream::refill() {
 
     const auto read = [this] { return sf_readf_float(file.get(), piece.data() + channels, pieceFrames - 1); };
     sf_count_t frames = read();
+    if (frames <= 0)
+        checkWhole();
     if (frames <= 0 && isLooping && sf_seek(file.get(), 0, SEEK_SET) == 0)
         frames = read();
+    decoded += std::max<sf_count_t>(frames, 0);
     framesInPiece = 1 + std::max<sf_count_t>(frames, 0);
     return frames > 0;
+}
+
+void Stream::checkWhole() {
+    if (sf_error(file.get()) != SF_ERR_NO_ERROR || decoded < length)
+        reportDamaged(name);
+    decoded = 0;
 }
 
 } // namespace engine::audio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <span>
@@ -36,11 +37,17 @@ public:
 private:
     using File = std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)>;
 
-    Stream(File file, int channels, double step, bool loops);
+    Stream(File file, std::string name, std::int64_t length, int channels, double step, bool loops);
 
     bool refill();
+    /// Once the end is reached: a file that ends early or fails to decode is damaged, and worth a line of the log.
+    void checkWhole();
 
     File file;
+    std::string name;
+    /// In frames, as the file's header gives it.
+    std::int64_t length;
+    std::int64_t decoded = 0;
     int channels;
     /// Frames of the file for each frame of the mix.
     double step;

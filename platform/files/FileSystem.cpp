@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 namespace engine::files {
 namespace {
@@ -54,6 +55,17 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     std::error_code error;
     const fs::path relative = fs::relative(path, folder, error);
     return !relative.empty() && *relative.begin() != "..";
+}
+
+constexpr std::string_view draftPrefix = ".draft-";
+
+/// What a process killed in the middle of a write left behind. Only called before this process's first write, so
+/// that no draft of its own can be under way.
+void removeLeftoverDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename().string().starts_with(draftPrefix) && entry->is_regular_file(error))
+            fs::remove(entry->path(), error);
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -138,9 +150,12 @@ bool write(std::string_view path, std::string_view bytes) {
     if (target.empty() || fs::is_other(target, error))
         return false;
 
+    static std::once_flag leftoversRemoved;
+    std::call_once(leftoversRemoved, [] { removeLeftoverDrafts(writableFolder()); });
+
     // The rename is what makes it all or nothing. There is no sync: it would stall a page turn, and a killed process
     // loses nothing that the kernel has already taken.
-    std::string draft = target.parent_path() / ".draft-XXXXXX";
+    std::string draft = target.parent_path() / (std::string(draftPrefix) + "XXXXXX");
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;

@@ -76,6 +76,8 @@ const Value& Value::operator[](std::size_t index) const {
     return index < asArray().size() ? asArray()[index] : none<Value>();
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+    return content == other.content;
+}
 
 } // namespace engine

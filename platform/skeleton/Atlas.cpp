@@ -104,7 +104,9 @@ Atlas readAtlas(std::string_view text) {
 
 std::optional<Atlas> Atlas::parse(std::string_view text, std::string_view source) {
     try {
-        return readAtlas(text);
+        Atlas atlas = readAtlas(text);
+        atlas.source = source;
+        return atlas;
     } catch (const std::runtime_error& error) {
         log("Malformed atlas {}: {}", source, error.what());
         return {};

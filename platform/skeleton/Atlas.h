@@ -38,6 +38,8 @@ struct Atlas {
 
     std::vector<Page> pages;
     std::map<std::string, Region, std::less<>> regions;
+    /// Where it was read from, so that a skeleton that asks for a region it lacks can name it.
+    std::string source;
 };
 
 } // namespace engine

@@ -71,7 +71,7 @@ private:
         const std::string name = nameOf(json);
         const auto found = atlas.regions.find(json["path"].text(name));
         if (found == atlas.regions.end())
-            json.reject("has no image in the atlas");
+            json.reject(fmt::format("has no image in {}", atlas.source));
         return found->second;
     }
 

@@ -13,30 +13,39 @@ constexpr float maxWrapWidth = 4096;
 
 /// Fonts stay open, and read from their bytes for as long.
 struct Font {
+    std::string path;
     std::string bytes;
     TTF_Font* face = nullptr;
+    bool hasFailed = false;
+
+    /// A damaged font may open and still fail at drawing: said once.
+    void failedToDraw() {
+        if (!std::exchange(hasFailed, true))
+            log("Unusable font: {}", path);
+    }
 };
 
-TTF_Font* openFont(const std::string& path) {
+Font* openFont(const std::string& path) {
     static auto& fonts = *new std::map<std::string, Font>;
     const auto [entry, isNew] = fonts.try_emplace(path);
     Font& font = entry->second;
     if (!isNew)
-        return font.face;
+        return font.face ? &font : nullptr;
 
+    font.path = path;
     if (auto bytes = files::read(path)) {
         font.bytes = std::move(*bytes);
         if (TTF_WasInit() || TTF_Init() == 0)
             font.face =
                 TTF_OpenFontRW(SDL_RWFromConstMem(font.bytes.data(), static_cast<int>(font.bytes.size())), 1, 1);
         if (!font.face)
-            log("Unusable font: {}", path);
+            font.failedToDraw();
     }
-    return font.face;
+    return font.face ? &font : nullptr;
 }
 
-TTF_Font* fontFor(const TextStyle& style) {
-    if (TTF_Font* named = style.font.empty() ? nullptr : openFont(style.font))
+Font* fontFor(const TextStyle& style) {
+    if (Font* named = style.font.empty() ? nullptr : openFont(style.font))
         return named;
     return openFont(files::exists("fonts/book.otf") ? "fonts/book.otf" : "fonts/book.ttf");
 }
@@ -60,7 +69,8 @@ Image whiteInk(const SDL_Surface& surface) {
 
 Ref<Texture> letter(const std::string& text, const TextStyle& style, float wrapWidth) {
     const int size = wholePixels(style.size, maxFontSize);
-    TTF_Font* font = text.empty() || size == 0 ? nullptr : fontFor(style);
+    Font* chosen = text.empty() || size == 0 ? nullptr : fontFor(style);
+    TTF_Font* font = chosen ? chosen->face : nullptr;
     if (!font || TTF_SetFontSize(font, size) != 0)
         return nullptr;
 
@@ -70,7 +80,11 @@ Ref<Texture> letter(const std::string& text, const TextStyle& style, float wrapW
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wholePixels(wrapWidth, maxWrapWidth)),
         SDL_FreeSurface);
-    return surface ? Texture::fromImage(whiteInk(*surface)) : nullptr;
+    if (!surface) {
+        chosen->failedToDraw();
+        return nullptr;
+    }
+    return Texture::fromImage(whiteInk(*surface));
 }
 
 } // namespace engine

@@ -12,10 +12,11 @@ public:
     const std::string& path() const { return root; }
     std::string operator/(const std::string& name) const { return root + "/" + name; }
 
-    /// Writes a file, with the folders that lead to it.
+    /// Writes a file, with the folders that lead to it. In a mirror it replaces the link, never what it leads to.
     void put(const std::string& name, std::string_view bytes) const {
         const std::filesystem::path file = *this / name;
         std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove(file);
         std::ofstream(file, std::ios::binary) << bytes;
     }
 

@@ -16,6 +16,7 @@ bool QORMenu::init() {
     manager = QORManager::sharedQORManager();
     const std::string path = "QOR/ui/menu/menu_" + manager->bookModel->getDevice() + ".csb";
     menuRoot = loadScene(path);
+    hasScene = menuRoot != nullptr;
     if (!menuRoot)
         menuRoot = create<QORMenuStudio>();
     setName("menuScene");

@@ -176,6 +176,8 @@ protected:
     engine::Ref<QORPageControls> pageControls;
 
     engine::Node* menuRoot = nullptr;
+    /// False when the menu's file could not be read: a menu without its controls opens, but never closes.
+    bool hasScene = false;
     engine::Node* pageHolder = nullptr;
 
     engine::Node* background = nullptr;

@@ -34,7 +34,7 @@ Node* QORMenu::pageNode() const {
 // Opening
 
 void QORMenu::showMenu() {
-    if (!menuIsClosed)
+    if (!menuIsClosed || !hasScene)
         return;
     pageControls = manager->pageControls;
     loadThumbnailsScrollView("scrollViewPlaceHolderLayout");

@@ -30,13 +30,15 @@ public:
     /// Known once a feed has been read in this run.
     const std::string& getLink() const { return campaignLink; }
 
+    /// What the feed's answer does; open, so that hostile answers can be fed without a server.
+    void parseJson(std::string_view text);
+
 private:
     void createCampaignFolder();
     enum class Request { Feed, Image };
     /// Told apart by the request sent, never by the tag.
     void onHttpRequestCompleted(const engine::http::Response& response, Request request);
     void processJsonResponse(const engine::http::Response& response);
-    void parseJson(std::string_view text);
     void downloadImage(const std::string& tag, const std::string& address);
     void processImageResponse(const engine::http::Response& response);
     void onWriteImageFinished(bool success);

@@ -24,6 +24,11 @@ public:
     std::string getLinksForSlotAndTap(const std::string& slot, int tap) const;
     QORRemoteAdsModel* getAdModelForSlot(const std::string& slot) const;
 
+    /// What the answers of the ads feed and of an ad's links feed do; open, so that hostile answers can be fed
+    /// without a server.
+    void parseAdJson(std::string_view text);
+    void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
+
 private:
     void createLocalFolder();
     void readCache();
@@ -37,8 +42,6 @@ private:
     static std::string prepareJsonMessage(const engine::http::Response& response) {
         return response.body.substr(0, response.body.find('\0'));
     }
-    void parseAdJson(std::string_view text);
-    void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
     void downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url);
     void processImageResponse(const engine::http::Response& response, QORRemoteAdsModel* model);
     void onWriteImageFinished(QORRemoteAdsModel* model, bool success);

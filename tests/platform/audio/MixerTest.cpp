@@ -1,5 +1,6 @@
 #include "audio/EffectPlayer.h"
 #include "audio/FMOD.h"
+#include "files/FileSystem.h"
 #include "support/HostFolders.h"
 #include "support/Sounds.h"
 
@@ -164,6 +165,37 @@ TEST_F(Mixer, MissingAndDamagedFilesGiveNullAndOneLine) {
     const FMOD::Channel channel = play(empty);
     EXPECT_EQ(levelAfter(), 0);
     EXPECT_FALSE(channel.isPlaying());
+}
+
+TEST_F(Mixer, ADamagedSoundPlaysWhatItHasAndIsNamedOnceHoweverOftenItPlays) {
+    // Long enough that half of it still holds the headers.
+    std::vector<float> samples(4 * 48'000);
+    for (std::size_t frame = 0; frame < samples.size(); ++frame)
+        samples[frame] = 0.5f * std::sin(0.05f * static_cast<float>(frame));
+    const auto damaged = [&](const std::string& name, int format, bool scrambles) {
+        writeSound(assets / name, samples, 48'000, 1, format);
+        std::string bytes = files::read(assets / name).value();
+        if (scrambles)
+            for (std::size_t at = bytes.size() / 4; at < bytes.size() * 3 / 4; ++at)
+                bytes[at] = static_cast<char>(~bytes[at]);
+        else
+            bytes.resize(bytes.size() / 2);
+        assets.put(name, bytes);
+        return system.createSound(name);
+    };
+    constexpr int mp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, vorbis = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    writeSound(assets / "whole.ogg", samples, 48'000, 1, vorbis);
+    for (const FMOD::Sound& sound : {damaged("cut.mp3", mp3, false), damaged("cut.ogg", vorbis, false),
+                                     damaged("scrambled.ogg", vorbis, true), system.createSound("whole.ogg")})
+        for (int time = 0; time < 2; ++time) {
+            play(sound);
+            renderFrames(framesIn(4.5s));
+        }
+    // Scrambled early enough, a file may not open at all, and says so in its own words.
+    const auto logNaming = [](const char* name) { return AllOf(StartsWith("log "), HasSubstr(name)); };
+    EXPECT_THAT(lines.take(),
+                AllOf(Contains("log Damaged sound cut.mp3").Times(1), Contains("log Damaged sound cut.ogg").Times(1),
+                      Contains(logNaming("scrambled.ogg")).Times(1), Not(Contains(logNaming("whole")))));
 }
 
 TEST_F(Mixer, ASmallPoolServesEndlessPlaysWhileAnotherThreadRenders) {

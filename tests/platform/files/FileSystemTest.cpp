@@ -65,6 +65,18 @@ TEST_F(FileSystem, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
 }
 
+TEST_F(FileSystem, TheFirstWriteClearsAwayTheDraftsOfAKilledRun) {
+    data.put(".draft-a1b2c3", "half a settings file");
+    data.put("banners/.draft-d4e5f6", "half a picture");
+    data.put("banners/one.jpg", "whole");
+
+    ASSERT_TRUE(files::write("settings.plist", "new"));
+    EXPECT_FALSE(std::filesystem::exists(data / ".draft-a1b2c3"));
+    EXPECT_FALSE(std::filesystem::exists(data / "banners/.draft-d4e5f6"));
+    EXPECT_EQ(files::read(data / "banners/one.jpg"), "whole");
+    EXPECT_EQ(files::read(data / "settings.plist"), "new");
+}
+
 TEST_F(FileSystem, RemovingNeverReachesIntoTheAssetTree) {
     assets.put("a.jpg", "");
     std::filesystem::create_directory_symlink(assets.path(), data / "link");

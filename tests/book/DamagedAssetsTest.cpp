@@ -1,0 +1,241 @@
+#include "Core/QORManager.h"
+#include "Model/QORBookModel.h"
+#include "files/PropertyList.h"
+#include "support/Book.h"
+#include "support/TemporaryFolder.h"
+
+#include <scene_generated.h>
+
+#include <fstream>
+
+using namespace testing;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The first picture or emitter file that the scene names, depth first, whose path ends so.
+std::string firstFileIn(const std::string& scene, std::string_view ending) {
+    const std::string bytes = bytesOf(fs::path(BOOK_SAMPLE_DIR) / scene);
+    std::vector<const engine::format::Node*> open{engine::format::GetNode(bytes.data())};
+    while (!open.empty()) {
+        const auto* node = open.back();
+        open.pop_back();
+        const flatbuffers::String* file = nullptr;
+        if (const auto* sprite = node->content_as_Sprite())
+            file = sprite->image();
+        else if (const auto* particles = node->content_as_Particles())
+            file = particles->file();
+        if (file && file->string_view().ends_with(ending))
+            return file->str();
+        if (node->children())
+            for (const auto* child : *node->children())
+                open.push_back(child);
+    }
+    throw std::runtime_error(fmt::format("{} names no {} file", scene, ending));
+}
+
+std::string storyScene(int page) {
+    return fmt::format("QOR/escenas/ipad/greyfallow/greyfallow_p{}_ipad.csb", page);
+}
+
+enum class Damage { Missing, Truncated, Corrupted };
+
+/// Missing, half of it, or its middle half scrambled: what a failed copy or a bad disk leaves.
+void damage(const fs::path& file, const std::string& sound, Damage how) {
+    fs::remove(file);
+    if (how == Damage::Missing)
+        return;
+    std::string bytes = sound;
+    if (how == Damage::Truncated)
+        bytes.resize(bytes.size() / 2);
+    else
+        for (std::size_t at = bytes.size() / 4; at < bytes.size() * 3 / 4; ++at)
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x5a ^ (at & 0xff));
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+/// One kind of asset, the story page that uses it (entered by turning from the page before) and what the reader
+/// does there to make the page use it.
+struct Asset {
+    const char* kind;
+    int page;
+    std::function<std::string()> file;
+    const char* use = "wait 1";
+    const char* turn = "read-on 20; await rest";
+    /// Without it there is no book to go on with.
+    bool holdsTheBook = false;
+    int chapter = 2;
+};
+
+constexpr const char* holdTheWindow = "down 768 950; wait 1; up; wait 1";
+constexpr const char* openTheMenu = "press menuButton; wait 1.3; press closeMenuButton; wait 1.5";
+constexpr const char* moveTheLight = "down 600 900; move 900 1200; wait 1; up; wait 1";
+
+const Asset assets[] = {
+    {"Scene", 33, [] { return storyScene(33); }},
+    {"Skeleton", 33, [] { return std::string("Spines/grevel/p33/spine_grevel_p33_window.json"); }, holdTheWindow},
+    {"Atlas", 33, [] { return std::string("Spines/grevel/p33/spine_grevel_p33_window.atlas"); }, holdTheWindow},
+    {"SkeletonPicture", 33, [] { return std::string("Spines/grevel/p33/spine_grevel_p33_window.png"); }, holdTheWindow},
+    {"Png", 49, [] { return firstFileIn(storyScene(49), ".png"); }},
+    {"Jpeg", 33, [] { return firstFileIn(storyScene(33), ".jpg"); }},
+    {"Text", 33, [] { return std::string("Texts/ipad/greyfallow/text_greyfallow_ipad_p33_en.png"); }},
+    {"Thumbnail", 33, [] { return std::string("Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg"); }, openTheMenu},
+    {"Font", 33, [] { return std::string("fonts/book.otf"); }, openTheMenu},
+    {"BlurShader", 33, [] { return std::string("TextureBlur.fsh"); }, openTheMenu},
+    {"MenuScene", 33, [] { return std::string("QOR/ui/menu/menu_ipad.csb"); }, "press menuButton; wait 1.3"},
+    {"Particles", 32, [] { return firstFileIn(storyScene(32), ".plist"); }},
+    {"ParticleTexture", 32,
+     [] {
+         const std::string emitter = firstFileIn(storyScene(32), ".plist");
+         return "Particles/" + engine::readPropertyList((fs::path(BOOK_SAMPLE_DIR) / emitter).string())
+                                   .asDictionary()
+                                   .at("textureFileName")
+                                   .asString();
+     }},
+    {"Effect", 44, [] { return std::string("FX/greyfallow/fx_greyfallow_p44_grito.mp3"); }, "wait 2"},
+    {"Loop", 79, [] { return std::string("FX/greyfallow/fx_greyfallow_p79_forest.ogg"); }, "wait 2"},
+    {"NormalMap", 49, [] { return std::string("QOR/normals/greyfallow_p49_NRM.png"); }, moveTheLight},
+    {"LightShader", 49, [] { return std::string("pointlight.frag"); }, moveTheLight},
+    {"MusicBank", 33, [] { return std::string("BSO/MasterBank.bank"); }},
+    {"MusicNames", 33, [] { return std::string("BSO/MasterBank.strings.bank"); }},
+    {"MusicTrack", 33, [] { return std::string("BSO/track5.ogg"); }},
+    {"BookModel", 33, [] { return std::string("Plist/BookModel-ipad.plist"); }, "", "", true},
+    {"Labels", 33, [] { return std::string("Plist/LabelStrings.plist"); }, openTheMenu},
+    {"Links", 4, [] { return std::string("QORAppsLinks.plist"); }, "tap 420 820; wait 0.5", "read-on 20; await rest",
+     false, 4},
+    {"SpriteSheet", 5, [] { return std::string("spinner/activityindicator.plist"); }, "wait 1",
+     "read-on 20; await rest", false, 4},
+    {"SheetPicture", 5, [] { return std::string("spinner/activityindicator.png"); }, "wait 1", "read-on 20; await rest",
+     false, 4},
+    // Without page controls there is no arrow to press.
+    {"Buttons", 33, [] { return std::string("QOR/ui/buttons/buttons_ipad.csb"); }, "wait 1",
+     "swipe 1300 1000 200 1000 0.3; await rest"},
+};
+
+class DamagedAssets : public Book, public WithParamInterface<std::tuple<Asset, Damage>> {
+protected:
+    /// Some line of the log names the file.
+    bool logNames(const std::string& file) const {
+        const std::string name = fs::path(file).filename();
+        for (const std::string_view word : {"log", "missing"})
+            for (const std::string& line : trace.of(word))
+                if (line.find(name) != std::string::npos)
+                    return true;
+        return false;
+    }
+
+    void turnOn() { play(std::get<0>(GetParam()).turn); }
+
+    static QORManager& manager() { return *QORManager::sharedQORManager(); }
+};
+
+const char* named(Damage how) {
+    constexpr const char* names[] = {"Missing", "Truncated", "Corrupted"};
+    return names[static_cast<int>(how)];
+}
+
+void PrintTo(Damage how, std::ostream* out) {
+    *out << named(how);
+}
+
+void PrintTo(const Asset& asset, std::ostream* out) {
+    *out << asset.kind;
+}
+
+/// "SceneTruncated": the kind of a row of either table, and its damage.
+template <class Row>
+std::string caseName(const TestParamInfo<std::tuple<Row, Damage>>& info) {
+    return std::string(std::get<0>(info.param).kind) + named(std::get<1>(info.param));
+}
+
+} // namespace
+
+TEST_P(DamagedAssets, AreNamedInTheLogAndTheReaderGoesOn) {
+    const auto& [asset, how] = GetParam();
+    allowMissing();
+    const TemporaryFolder tree;
+    tree.mirror(BOOK_SAMPLE_DIR);
+    const std::string file = asset.file();
+    damage(tree / file, bytesOf(fs::path(BOOK_SAMPLE_DIR) / file), how);
+
+    const Opening opening{.chapter = asset.chapter, .page = asset.page - 1, .assets = tree.path()};
+    if (asset.holdsTheBook) {
+        EXPECT_THAT([&] { start(opening); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+        return;
+    }
+    start(opening);
+    play("await rest");
+    turnOn();
+    play(asset.use);
+    EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page);
+    EXPECT_TRUE(logNames(file)) << file;
+
+    mark();
+    turnOn();
+    EXPECT_THAT(trace, Has("page"));
+    EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, DamagedAssets,
+                         Combine(ValuesIn(assets), Values(Damage::Missing, Damage::Truncated, Damage::Corrupted)),
+                         caseName<Asset>);
+
+namespace {
+
+/// A file of the data folder as the book leaves it; missing, each is what a first run finds.
+struct Kept {
+    const char* kind;
+    const char* file;
+    engine::Value content;
+};
+
+const Kept kept[] = {
+    {"Settings", "settings.plist",
+     engine::Dictionary{{"currentChapter", "2"}, {"currentPage", "33"}, {"swipe", "true"}, {"music", "true"}}},
+    {"Banners", "banners.plist",
+     engine::Dictionary{{"version", 2},
+                        {"banner_images",
+                         engine::Dictionary{{"sequel", engine::Dictionary{{"file_name", "sequel.jpg"},
+                                                                          {"link", "https://example.org/sequel"},
+                                                                          {"source", "https://example.org/s.jpg"}}}}}}},
+    {"RemoteAds", "remoteAds/remoteAds.plist",
+     engine::Dictionary{{"language", "en"},
+                        {"book_end", engine::Dictionary{{"ad name", "sequel"},
+                                                        {"version", 1},
+                                                        {"link a", "https://example.org/a"},
+                                                        {"link b", "allapps"},
+                                                        {"link c", "https://example.org/c"},
+                                                        {"link d", "https://example.org/d"},
+                                                        {"path", "remoteAds/book_end.jpg"}}}}},
+};
+
+class DamagedData : public Book, public WithParamInterface<std::tuple<Kept, Damage>> {};
+
+void PrintTo(const Kept& file, std::ostream* out) {
+    *out << file.kind;
+}
+
+} // namespace
+
+TEST_P(DamagedData, IsNamedInTheLogAndTheBookStillOpensAndTurns) {
+    const auto& [file, how] = GetParam();
+    const TemporaryFolder data;
+    data.put(file.file, "");
+    damage(data / file.file, engine::formatPropertyList(file.content), how);
+
+    start({.dataFolder = data.path()});
+    play("await rest; press menuButton; wait 1.3; press closeMenuButton; wait 1.5");
+    EXPECT_THAT(trace.of("log"), Contains(HasSubstr(fs::path(file.file).filename().string())));
+    mark();
+    play("read-on 20; await rest");
+    EXPECT_THAT(trace, Has("page"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, DamagedData, Combine(ValuesIn(kept), Values(Damage::Truncated, Damage::Corrupted)),
+                         caseName<Kept>);

@@ -1,0 +1,306 @@
+#include "Online/QORJson.h"
+#include "files/PropertyList.h"
+#include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <random>
+#include <thread>
+
+extern char** environ;
+
+using namespace testing;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// book-drive in a process of its own, fed a script, its trace read as it comes.
+class Child {
+public:
+    Child(const std::vector<std::string>& options, const std::string& script) {
+        int input[2], output[2];
+        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> words{BOOK_DRIVE};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const int failure = posix_spawn(&pid, BOOK_DRIVE, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        out = output[0];
+        if (failure != 0)
+            throw std::runtime_error("cannot start " BOOK_DRIVE);
+        // The script is far shorter than a pipe holds.
+        const bool written = ::write(input[1], script.data(), script.size()) == std::ssize(script);
+        ::close(input[1]);
+        if (!written)
+            throw std::runtime_error("cannot hand the script over");
+    }
+
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    ~Child() {
+        if (pid > 0)
+            kill();
+        ::close(out);
+    }
+
+    /// Reads until a line starts so, the time runs out or the child has ended.
+    bool readUntil(std::string_view start, Clock::time_point deadline) {
+        while (!hasLine(start) && read(deadline)) {
+        }
+        return hasLine(start);
+    }
+
+    /// Reads for that long, or until the child has ended.
+    void readFor(Clock::duration span) {
+        const auto deadline = Clock::now() + span;
+        while (read(deadline)) {
+        }
+    }
+
+    void kill() {
+        ::kill(pid, SIGKILL);
+        finish();
+    }
+
+    /// Its exit status, once it has ended by itself.
+    int wait(Clock::duration limit) {
+        const auto deadline = Clock::now() + limit;
+        readFor(limit);
+        int status = 0;
+        // Its output may close a moment before it has ended.
+        while (::waitpid(pid, &status, WNOHANG) != pid)
+            if (Clock::now() > deadline) {
+                kill();
+                return -1;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// The fields of each line of that word: of("page") gives "greyfallow_p20 2 20".
+    std::vector<std::string> of(std::string_view word) const {
+        std::vector<std::string> found;
+        for (const std::string& line : lines) {
+            std::istringstream fields(line);
+            std::string time, first, rest;
+            fields >> time >> first;
+            if (first == word && std::getline(fields >> std::ws, rest))
+                found.push_back(rest);
+        }
+        return found;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    bool hasLine(std::string_view start) const {
+        return std::ranges::any_of(lines, [&](const std::string& line) {
+            const std::size_t space = line.find(' ');
+            return space != std::string::npos && std::string_view(line).substr(space + 1).starts_with(start);
+        });
+    }
+
+    /// False once the child has closed its end or the deadline has passed.
+    bool read(Clock::time_point deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd wanted{.fd = out, .events = POLLIN};
+        if (left <= 0 || ::poll(&wanted, 1, static_cast<int>(left)) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t count = ::read(out, buffer, sizeof buffer);
+        if (count <= 0)
+            return false;
+        pending.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            lines.push_back(pending.substr(0, end));
+        return true;
+    }
+
+    void finish() {
+        // What it printed before it died is still in the pipe.
+        readFor(std::chrono::seconds(10));
+        ::waitpid(pid, nullptr, 0);
+        pid = 0;
+    }
+
+    pid_t pid = 0;
+    int out = -1;
+    std::string pending;
+};
+
+struct Position {
+    int chapter = 0;
+    int page = 0;
+};
+
+/// Of a `page` line's fields.
+Position positionOf(const std::string& fields) {
+    std::istringstream words(fields);
+    std::string pageClass;
+    Position position;
+    words >> pageClass >> position.chapter >> position.page;
+    return position;
+}
+
+class KilledBook : public TestWithParam<std::uint32_t> {
+protected:
+    std::vector<std::string> options(std::vector<std::string> more) const {
+        more.insert(more.begin(), {"--data-dir", data.path()});
+        return more;
+    }
+
+    /// Whatever the moment of the kill, every property list and log in the data folder is whole.
+    void expectWholeFiles() const {
+        for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
+            if (entry.path().extension() == ".plist") {
+                EXPECT_TRUE(engine::parsePropertyList(bytesOf(entry.path())).has_value()) << entry.path();
+            } else if (entry.path().extension() == ".json") {
+                EXPECT_TRUE(QORJson::parseObject(bytesOf(entry.path())).has_value()) << entry.path();
+            }
+        }
+    }
+
+    /// Drafts of writes that the kill cut short; the first write of the next run clears them away.
+    std::vector<fs::path> drafts() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(data.path()))
+            if (entry.path().filename().string().starts_with(".draft-"))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    /// A moment of a span, the same for the same seed.
+    Clock::duration someMomentOf(std::chrono::milliseconds span) {
+        return std::chrono::milliseconds(std::uniform_int_distribution<long>(0, span.count())(random));
+    }
+
+    std::mt19937 random{GetParam()};
+    TemporaryFolder data;
+};
+
+} // namespace
+
+TEST_P(KilledBook, WhileTurningRestartsOnThePageBeforeOrAfter) {
+    std::string turns = "await rest\n";
+    for (int turn = 0; turn < 40; ++turn)
+        turns += "swipe 1300 1000 200 1000 0.3\nawait rest\n";
+    Position last;
+    {
+        Child reading(options({"--set", "currentChapter=2", "--set", "currentPage=62", "--set", "swipe=true", "--set",
+                               "music=true"}),
+                      turns);
+        ASSERT_TRUE(reading.readUntil("page", Clock::now() + std::chrono::seconds(60)));
+        reading.readFor(someMomentOf(std::chrono::milliseconds(4000)));
+        reading.kill();
+        last = positionOf(reading.of("page").back());
+    }
+    expectWholeFiles();
+
+    Child again(options({}), "await rest\n");
+    EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
+    ASSERT_FALSE(again.of("page").empty());
+    const Position restarted = positionOf(again.of("page").front());
+    EXPECT_EQ(restarted.chapter, last.chapter);
+    EXPECT_THAT(restarted.page, AnyOf(last.page, last.page + 1));
+    EXPECT_THAT(again.of("log"), Each(Not(HasSubstr("damaged"))));
+    EXPECT_THAT(drafts(), IsEmpty());
+}
+
+TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
+    // Large pictures, so that a kill may come in the middle of one.
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::directory_iterator(fs::path(BOOK_SAMPLE_DIR) / "Art"))
+        if (entry.path().extension() == ".jpg")
+            pictures.push_back(entry.path());
+    std::ranges::sort(pictures, std::greater{}, [](const fs::path& file) { return fs::file_size(file); });
+    pictures.resize(4);
+    std::map<std::string, std::string> served; // by the file name it is stored under
+    LoopbackServer server;
+    std::string banners;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = fmt::format("banner{}", i);
+        served[name + ".jpg"] = bytesOf(pictures[static_cast<std::size_t>(i)]);
+        server.serve("img/" + name, {served[name + ".jpg"]});
+        banners += fmt::format(R"({}"{}": {{"id": "{}", "for_android": true, "link": "https://example.org/{}",
+                                  "source": "{}img/{}", "file_name": "{}.jpg"}})",
+                               i == 0 ? "" : ", ", name, name, name, server.url(), name, name);
+    }
+    server.serve("banners_inApp/banners.json", {fmt::format(R"({{"version": 2, "banner_images": {{{}}}}})", banners)});
+    server.serve("remoteAds_inApp/00.ads.json", {R"({"ads": {"duskfolio": {"book_end": "sequel"}}})"});
+    server.serve("remoteAds_inApp/sequel/ad_sequel.json",
+                 {R"({"version": 1, "linkA": "https://example.org/a", "linkB": "allapps",
+                      "linkC": "https://example.org/c", "linkD": "https://example.org/d"})"});
+    served["book_end.jpg"] = bytesOf(pictures[3]);
+    server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {served["book_end.jpg"]});
+
+    // A stored picture is the one served or none; a listed one is there.
+    const auto expectNoHalfFile = [&] {
+        expectWholeFiles();
+        for (const char* folder : {"banners", "remoteAds"}) {
+            if (!fs::is_directory(data / folder))
+                continue;
+            for (const auto& entry : fs::directory_iterator(data / folder)) {
+                if (entry.path().extension() == ".jpg") {
+                    EXPECT_EQ(bytesOf(entry.path()), served[entry.path().filename()]) << entry.path();
+                }
+            }
+        }
+        const auto cached = engine::parsePropertyList(bytesOf(data / "banners.plist"));
+        if (!cached || !cached->is<engine::Dictionary>() || !(*cached)["banner_images"].is<engine::Dictionary>())
+            return;
+        for (const auto& [name, entry] : (*cached)["banner_images"].asDictionary()) {
+            EXPECT_TRUE(fs::exists(fs::path(data / "banners") / entry["file_name"].asString())) << name;
+        }
+    };
+
+    const std::vector<std::string> online = options({"--content-server", server.url()});
+    {
+        Child reading(online, "await network\nwait 1\n");
+        // Loopback answers at once: the requests and writes all fall within a few tenths of a second.
+        ASSERT_TRUE(reading.readUntil("http", Clock::now() + std::chrono::seconds(60)));
+        reading.readFor(someMomentOf(std::chrono::milliseconds(400)));
+        reading.kill();
+    }
+    expectNoHalfFile();
+
+    Child again(online, "await rest\nawait network\n");
+    EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
+    expectNoHalfFile();
+    EXPECT_THAT(drafts(), IsEmpty());
+    for (const char* stored :
+         {"banners/banner0.jpg", "banners/banner1.jpg", "banners/banner2.jpg", "remoteAds/book_end.jpg"})
+        EXPECT_TRUE(fs::exists(data / stored)) << stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, KilledBook, Values(1u, 2u, 3u));

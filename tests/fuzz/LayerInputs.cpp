@@ -1,0 +1,232 @@
+#include "fuzz/Inputs.h"
+
+#include "base/Log.h"
+#include "base/MainThread.h"
+#include "device/Host.h"
+#include "files/FileSystem.h"
+#include "files/PropertyList.h"
+#include "files/Settings.h"
+#include "loader/SceneLoader.h"
+#include "particles/ParticleSystem.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteFrameCache.h"
+#include "skeleton/Atlas.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonData.h"
+
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path root;
+
+void putPicture(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 8, .height = 8, .format = PNG_FORMAT_RGBA};
+    const std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image), 200);
+    png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+void prepareScene() {
+    static const bool prepared = [] {
+        prepareFolder();
+        // The scenes' seeds name the sample book's pictures and skeletons.
+        files::addSearchPath(BOOK_SAMPLE_DIR);
+        Director::instance().replaceScene(create<Scene>());
+        Director::instance().step(0);
+        return true;
+    }();
+    (void)prepared;
+}
+
+void preparePictures() {
+    prepareFolder();
+    putPicture(root / "Sheets/fuzz.png");
+    putPicture(root / "Particles/fuzz.png");
+}
+
+Fault propertyList(std::string_view bytes) {
+    const auto value = parsePropertyList(bytes);
+    if (!value)
+        return {};
+    // What the settings and caches write must read back as it was.
+    const std::string written = formatPropertyList(*value);
+    const auto again = parsePropertyList(written);
+    if (!again)
+        return "a written property list does not parse:\n" + written;
+    if (formatPropertyList(*again) != written)
+        return "a written property list reads back otherwise:\n" + written;
+    return {};
+}
+
+Fault settingsFile(std::string_view bytes) {
+    const std::string path = (root / "data/settings.plist").string();
+    fs::remove(path + ".damaged");
+    put(path, bytes);
+    const std::string stored = "a <b> & \"c\"\r\n\x01 ";
+    {
+        Settings store(path);
+        (void)store.value("currentPage").asInt();
+        (void)store.value("music", true).asBool();
+        store.set("fuzz", stored);
+    }
+    fs::remove(path + ".damaged");
+    const Settings store(path);
+    if (fs::exists(path + ".damaged"))
+        return "the store does not read the file it wrote";
+    if (store.value("fuzz").asString() != stored)
+        return "a value set is not read back";
+    return {};
+}
+
+Fault particleFile(std::string_view bytes) {
+    put(root / "Particles/fuzz.plist", bytes);
+    const Ref<ParticleSystem> system = ParticleSystem::fromFile("Particles/fuzz.plist");
+    if (system) {
+        system->prewarm(20, Seconds(1.0 / 30));
+        (void)system->boundingBox();
+    }
+    endFrame();
+    return {};
+}
+
+Fault spriteSheet(std::string_view bytes) {
+    put(root / "Sheets/fuzz.plist", bytes);
+    SpriteFrameCache sheets;
+    if (sheets.addSheet("Sheets/fuzz.plist")) {
+        const Value sheet = parsePropertyList(bytes).value_or(Value());
+        for (const auto& [name, entry] : sheet["frames"].asDictionary())
+            if (const auto frame = sheets.find(name)) {
+                const Ref<Sprite> sprite = Sprite::fromFrame(*frame);
+                if (sprite)
+                    (void)sprite->boundingBox();
+            }
+    }
+    endFrame();
+    return {};
+}
+
+Fault sceneFile(std::string_view bytes) {
+    put(root / "fuzz.csb", bytes);
+    const Ref<Node> scene = loadScene("fuzz.csb");
+    if (scene) {
+        Director::instance().runningScene()->addChild(scene);
+        Director::instance().step(1.0f / 30);
+        scene->removeFromParent();
+    }
+    endFrame();
+    return {};
+}
+
+Fault atlasText(std::string_view bytes) {
+    const auto atlas = Atlas::parse(bytes, "fuzz.atlas");
+    if (!atlas)
+        return {};
+    for (const auto& [name, region] : atlas->regions) {
+        if (region.page >= atlas->pages.size())
+            return "region " + name + " lies on a page that is not there";
+        (void)atlas->textureCoordinates(region, {});
+        (void)atlas->textureCoordinates(region, {region.original.width, region.original.height});
+    }
+    return {};
+}
+
+Fault skeletonFiles(std::string_view bytes) {
+    const std::size_t split = bytes.find(skeletonSeparator);
+    const std::string_view atlasText = bytes.substr(0, split);
+    const std::string_view json = split == std::string_view::npos ? "" : bytes.substr(split + 1);
+    const fs::path folder = root / "Spines";
+    put(folder / "fuzz.atlas", atlasText);
+    put(folder / "fuzz.json", json);
+
+    // Every page the atlas names is there, so that the skeleton itself is what gets read.
+    const auto atlas = Atlas::parse(atlasText, "fuzz.atlas");
+    if (!atlas)
+        return {};
+    for (const Atlas::Page& page : atlas->pages) {
+        std::error_code unusable;
+        if (isPlainName(page.file) && !fs::exists(folder / page.file, unusable) && !unusable)
+            putPicture(folder / page.file);
+    }
+
+    const Ref<Skeleton> skeleton = Skeleton::load("Spines/fuzz.json", "Spines/fuzz.atlas");
+    if (skeleton) {
+        Atlas sized = *atlas;
+        for (Atlas::Page& page : sized.pages)
+            if (page.size.width == 0 || page.size.height == 0)
+                page.size = {8, 8};
+        const auto data = SkeletonData::parse(json, sized, "fuzz.json");
+        if (!data)
+            return "the skeleton loads but its data does not parse";
+        for (const auto& skin : data->skins)
+            skeleton->setSkin(skin.name);
+        for (const auto& animation : data->animations) {
+            skeleton->play(0, animation.name, true);
+            skeleton->queue(1, animation.name, 0.1s);
+            for (const float step : {0.0f, 0.25f, 1.0f, -0.1f, 3.0f}) {
+                skeleton->step(Seconds(step));
+                (void)skeleton->boundingBox();
+                (void)skeleton->hitZoneAt({});
+            }
+        }
+    }
+    endFrame();
+    return {};
+}
+
+} // namespace
+
+const fs::path& folder() {
+    return root;
+}
+
+void prepareFolder() {
+    if (!root.empty())
+        return;
+    std::string made = (fs::temp_directory_path() / "book-fuzz-XXXXXX").string();
+    root = mkdtemp(made.data());
+    std::atexit([] { fs::remove_all(root); });
+    setObserver([](std::string_view, std::string_view) {});
+    host().assetRoot = root.string();
+    host().dataFolder = (root / "data").string();
+    fs::create_directories(root / "data");
+}
+
+void put(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void endFrame() {
+    runPostedWork();
+    releaseFrameHolds();
+}
+
+const std::vector<Target>& layerTargets() {
+    static const std::vector<Target> all{
+        {"property-list", propertyList, prepareFolder},
+        {"settings", settingsFile, prepareFolder},
+        {"particles", particleFile, preparePictures},
+        {"sprite-sheet", spriteSheet, preparePictures},
+        {"scene", sceneFile, prepareScene},
+        {"atlas", atlasText, prepareFolder},
+        {"skeleton", skeletonFiles, prepareFolder},
+    };
+    return all;
+}
+
+} // namespace fuzz
