@@ -109,11 +109,6 @@ void Widget::report(TouchPhase phase) {
         callback(*this, phase);
 }
 
-void Widget::sendCode(int code) {
-    if (const CodeCallback callback = codeCallback)
-        callback(*this, code);
-}
-
 Widget* Widget::findNextFocus(FocusDirection direction, Widget* current) {
     Widget* container = parentWidget();
     Widget* next = container && current == this ? container->findNextFocus(direction, this) : nullptr;
@@ -138,7 +133,6 @@ Widget* Widget::clone() const {
     copy->enabled = enabled;
     copy->passesUp = passesUp;
     copy->touchCallback = touchCallback;
-    copy->codeCallback = codeCallback;
     copy->copySpecialProperties(*this);
     copy->copyClonedChildren(*this);
     return copy;

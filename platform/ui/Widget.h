@@ -13,15 +13,12 @@ class Widget : public Node {
 public:
     /// Hears Ended only for a release while highlighted; any other end of the touch is Cancelled.
     using TouchCallback = std::function<void(Widget& sender, TouchPhase phase)>;
-    /// Hears the events of a derived widget by their codes.
-    using CodeCallback = std::function<void(Widget& sender, int code)>;
 
     Widget();
 
     virtual std::string description() const { return "Widget"; }
 
     void setTouchCallback(TouchCallback callback) { touchCallback = std::move(callback); }
-    void setCodeCallback(CodeCallback callback) { codeCallback = std::move(callback); }
 
     bool isTouchEnabled() const { return listener != nullptr; }
     void setTouchEnabled(bool touchable);
@@ -71,9 +68,6 @@ protected:
     /// Stores the touch's location as the position of that phase.
     void recordTouch(TouchPhase phase, const Touch& touch);
 
-    /// Calls the code callback, if there is one.
-    void sendCode(int code);
-
     virtual void onSizeChanged() {}
     /// Whether what lies outside the rectangle is cut away, for the eye and for the finger.
     virtual bool clips() const { return false; }
@@ -94,7 +88,6 @@ private:
     void finishTouch(TouchPhase phase, Touch& touch);
 
     TouchCallback touchCallback;
-    CodeCallback codeCallback;
     TouchListener* listener = nullptr;
     bool enabled = true;
     bool swallows = true;

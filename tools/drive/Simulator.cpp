@@ -54,6 +54,9 @@ bool Simulator::switchOn(standin::Configuration configuration, std::uint32_t see
     mix.resize(audio::sampleRate / frameRate * audio::channelCount);
     display = standin::displayOf(configuration.device);
     context = OffscreenContext::create(display.width, display.height);
+    // What an earlier device of this process left in the caches names GL objects of a context that is gone.
+    if (context)
+        Renderer::instance().contextRecreated();
     return context != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pages/BookPage.h"
 #include "Pages/FlickeringLight.h"
 
 /// The lamp of the stable pages: a flame low in the middle of the picture, lighting it from the front.
@@ -9,3 +10,15 @@ inline void lightByLamp(FlickeringLight& light, engine::Node* picture, float bri
     if (picture)
         light.place({0.5f * picture->size().width, 0.3f * picture->size().height}, 400);
 }
+
+/// A stable page: its lamp flickers every frame for as long as the page runs.
+class LampLitPage : public BookPage {
+public:
+    void update(float dt) override {
+        BookPage::update(dt);
+        lamp.update(dt);
+    }
+
+protected:
+    FlickeringLight lamp;
+};

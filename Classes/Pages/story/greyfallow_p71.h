@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Pages/BookPage.h"
 #include "Pages/story/LampLight.h"
 
 /// The stable again; a while later the horses are heard. Which horses, and when, depends on the stretch of the
 /// story that the layout shows.
-class greyfallow_p71 : public BookPage {
+class greyfallow_p71 : public LampLitPage {
 public:
     void onEnter() override {
-        BookPage::onEnter();
+        LampLitPage::onEnter();
         const bool herd = hasMarker("119");
         horse = loadSound(herd ? "fx_greyfallow_p75_horses" : "fx_greyfallow_p71_horse");
         if (isTablet())
@@ -19,19 +18,13 @@ public:
         prewarm({"background/Particle_1", "background/Particle_2"}, 200);
     }
 
-    void update(float dt) override {
-        BookPage::update(dt);
-        lamp.update(dt);
-    }
-
     void onExit() override {
         stopAllActions();
-        BookPage::onExit();
+        LampLitPage::onExit();
     }
 
 private:
     FMOD::OwnedSound horse;
-    FlickeringLight lamp;
 };
 
 using greyfallow_p71Reader = QORReader<greyfallow_p71>;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Core/FShake.h"
-#include "Pages/BookPage.h"
 #include "Pages/story/LampLight.h"
 #include "Views/p75/View_greyfallow_P75_light.h"
 
 /// The stable trembles under the lamp while the herd goes by outside.
-class greyfallow_p75 : public BookPage {
+class greyfallow_p75 : public LampLitPage {
 public:
     greyfallow_p75() {
         registerReaders<View_greyfallow_P75_lightReader>();
@@ -15,7 +14,7 @@ public:
     }
 
     void onEnter() override {
-        BookPage::onEnter();
+        LampLitPage::onEnter();
         // Phones split the page in two; each half hears its own sound.
         if (isTablet()) {
             playSoundAfter(horses, 14s);
@@ -33,19 +32,13 @@ public:
             background->run(engine::repeatForever(FShake::actionWithDuration(1s, 10)));
     }
 
-    void update(float dt) override {
-        BookPage::update(dt);
-        lamp.update(dt);
-    }
-
     void onExit() override {
         stopAllActions();
-        BookPage::onExit();
+        LampLitPage::onExit();
     }
 
 private:
     FMOD::OwnedSound horses, gallop;
-    FlickeringLight lamp;
 };
 
 using greyfallow_p75Reader = QORReader<greyfallow_p75>;

@@ -396,7 +396,6 @@ void QORPageView::pageTurningEvent() {
         listener(*this, QORPageViewEventType::Turning);
     if (const EventCallback callback = eventCallback)
         callback(*this, EventType::Turning);
-    sendCode(0);
 }
 
 // Copies

@@ -537,14 +537,12 @@ void QORScrollView::dispatchEvent(EventType type) {
         listener(*this, static_cast<QORScrollviewEventType>(type));
     if (const EventCallback callback = eventCallback)
         callback(*this, type);
-    sendCode(static_cast<int>(type));
 }
 
 void QORScrollView::sendContainerMoved() {
     const Ref<QORScrollView> holder(this);
     if (const EventCallback callback = eventCallback)
         callback(*this, EventType::ContainerMoved);
-    sendCode(static_cast<int>(EventType::ContainerMoved));
 }
 
 void QORScrollView::onEnter() {
