@@ -56,7 +56,10 @@ protected:
 
     /// Plays the sound after `first`, then again after each `then`, until the node leaves the stage.
     void playRepeatedly(const FMOD::OwnedSound& sound, Gap first, Gap then) {
-        this->run(engine::after(first.draw(), [this, &sound, then] {
+        playRepeatedly(sound, first.draw(), then);
+    }
+    void playRepeatedly(const FMOD::OwnedSound& sound, engine::Seconds first, Gap then) {
+        this->run(engine::after(first, [this, &sound, then] {
             playRepeatedly(sound, then, then);
             playSound(sound);
         }));

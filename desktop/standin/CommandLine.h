@@ -27,7 +27,9 @@ inline void addOptions(CLI::App& program, Configuration& configuration, const st
         ->type_name("DIR");
     program.add_option("--content-server", configuration.contentServer, "Serves banners and advertisements")
         ->type_name("URL");
-    program.add_option("--education-server", configuration.educationServer, "Receives the reading-time log")
+    program
+        .add_option("--education-server", configuration.educationServer,
+                    "Receives the reading-time log at its tracking/track")
         ->type_name("URL");
 }
 

@@ -53,6 +53,8 @@ void push::setListener(PushListener* listener) {
 
 void push::sendTag(const std::string& key, const std::string& value) {
     record().pushTags[key] = value;
+    if (pushListener)
+        pushListener->onSendTag(true, key, value);
 }
 
 void push::registerForNotifications() {

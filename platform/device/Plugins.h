@@ -13,8 +13,15 @@ class PushListener {
 public:
     virtual ~PushListener() = default;
 
+    // The service's other answers; a listener hears only those it needs. JSON arrives as text.
+    virtual void onSendTag(bool /*success*/, const std::string& /*key*/, const std::string& /*value*/) {}
+    virtual void onGetTags(const std::string& /*tagsJson*/) {}
+    virtual void onIdsAvailable(const std::string& /*userId*/, const std::string& /*pushToken*/) {}
+    virtual void onPostNotification(bool /*success*/, const std::string& /*resultJson*/) {}
     /// `active` tells whether the app was in the foreground; `additionalData` is JSON text.
     virtual void onNotification(bool active, const std::string& message, const std::string& additionalData) = 0;
+    virtual void onNotificationOpened(const std::string& /*notificationJson*/) {}
+    virtual void onNotificationReceived(const std::string& /*notificationJson*/) {}
 };
 
 /// What the kit has been told so far.
@@ -53,6 +60,7 @@ void setInAppAlerts(bool shown);
 
 /// Not owned; null for none.
 void setListener(PushListener* listener);
+/// The listener hears that the tag was taken.
 void sendTag(const std::string& key, const std::string& value);
 void registerForNotifications();
 

@@ -9,10 +9,6 @@ void DrawNode::addSolidRect(const Rect& box, Rgba color) {
     shapes.push_back(boxQuad(box, color));
 }
 
-void DrawNode::addLine(Vec2 from, Vec2 to, float width, Rgba color) {
-    shapes.push_back(lineQuad(from, to, width, color));
-}
-
 void DrawNode::draw(Renderer& renderer, const Transform& toWorld) {
     for (Quad shape : shapes) {
         for (Vertex& corner : shape) {

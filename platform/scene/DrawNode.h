@@ -9,7 +9,6 @@ namespace engine {
 class DrawNode : public Node {
 public:
     void addSolidRect(const Rect& box, Rgba color);
-    void addLine(Vec2 from, Vec2 to, float width, Rgba color);
     void clear() { shapes.clear(); }
 
 protected:

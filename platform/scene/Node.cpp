@@ -135,15 +135,6 @@ void Node::addComponent(const Ref<Component>& component) {
         component->onEnter();
 }
 
-void Node::removeComponent(Component* component) {
-    const Ref<Component> held = component;
-    if (std::erase(components, component) == 0)
-        return;
-    if (stage.entered)
-        component->onExit();
-    component->node = nullptr;
-}
-
 const std::string& Node::extensionData() const {
     static const std::string none;
     const auto* data = component<ExtensionData>();

@@ -137,7 +137,6 @@ public:
 
     /// Attaching a component also schedules the node's per-frame work.
     void addComponent(const Ref<Component>& component);
-    void removeComponent(Component* component);
 
     template <class T>
     T* component() const {

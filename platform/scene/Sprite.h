@@ -34,9 +34,7 @@ public:
     void setTextureRect(const Rect& rect);
 
     /// Flipping mirrors the picture in place, and not the children.
-    bool isFlippedX() const { return flippedX; }
     void setFlippedX(bool flipped) { flippedX = flipped; }
-    bool isFlippedY() const { return flippedY; }
     void setFlippedY(bool flipped) { flippedY = flipped; }
 
 protected:

@@ -73,9 +73,7 @@ public:
     /// The width and height that the skeleton's file states.
     Size dataSize() const;
 
-    bool showsDebugBones() const { return debugBones; }
     void setDebugBones(bool shown) { debugBones = shown; }
-    bool showsDebugSlots() const { return debugSlots; }
     void setDebugSlots(bool shown) { debugSlots = shown; }
 
     void onEnter() override;

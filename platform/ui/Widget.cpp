@@ -98,8 +98,8 @@ void Widget::passUp(TouchPhase phase, Widget& sender, Touch& touch) {
 }
 
 void Widget::recordTouch(TouchPhase phase, const Touch& touch) {
-    auto& [began, moved, ended] = touchPositions;
-    (phase == TouchPhase::Began ? began : phase == TouchPhase::Moved ? moved : ended) = touch.location();
+    if (phase == TouchPhase::Began)
+        touchBegan = touch.location();
 }
 
 // A callback may replace itself, so a copy of it is called.

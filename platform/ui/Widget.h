@@ -42,9 +42,7 @@ public:
     void dropHighlight() { press = Press::None; }
 
     /// In world space.
-    Vec2 touchBeganPosition() const { return touchPositions.began; }
-    Vec2 touchMovePosition() const { return touchPositions.moved; }
-    Vec2 touchEndPosition() const { return touchPositions.ended; }
+    Vec2 touchBeganPosition() const { return touchBegan; }
 
     /// Whether a world point lies in the widget's rectangle.
     bool hitTest(Vec2 point) const;
@@ -103,11 +101,7 @@ private:
     bool passesUp = true;
     Press press = Press::None;
 
-    struct {
-        Vec2 began;
-        Vec2 moved;
-        Vec2 ended;
-    } touchPositions;
+    Vec2 touchBegan;
 };
 
 } // namespace engine

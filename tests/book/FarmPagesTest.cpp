@@ -55,7 +55,7 @@ TEST_F(Book, TheSmallAlienPlantInFrontAnswersOneTapAVisit) {
     EXPECT_THAT(trace, HasTimes("animation spine_grevel_p29_farm_april_front 1 tap_alienplant_small once", 1));
 }
 
-TEST_F(Book, TheMayAlienEatsAtItsSecondTapAndTheTentacleArmsTapAgainAndAgain) {
+TEST_F(Book, TheMayAlienEatsAtItsSecondTapTheTentacleArmsTapAgainAndAgainAndTheWormOnce) {
     openStory(32);
     const char* alien = "tap 1170 420";
     play(fmt::format("{}; wait 0.2; {}; wait 0.2; {}", alien, alien, alien));
@@ -70,6 +70,11 @@ TEST_F(Book, TheMayAlienEatsAtItsSecondTapAndTheTentacleArmsTapAgainAndAgain) {
                                   "animation spine_grevel_p32_tentacleplant 1 tap2_right once"));
     EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p29_plant_2.mp3", 2));
     EXPECT_THAT(trace, Lacks("animation spine_grevel_p32_tentacleplant 2 tap"));
+
+    const char* worm = "tap 640 180";
+    play(fmt::format("mark; {0}; wait 0.3; {0}; wait 2; {0}; wait 0.5", worm));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p32_worm 0 tap once", 1));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p32_worm 0 repose loop"));
 }
 
 // Its views read how far they may swing as they enter, so the page must have set them by then. The alien, which

@@ -45,3 +45,21 @@ TEST_F(Book, TheCorridorScreamsFirstThenSoundsNowAndThenWhateverTheReaderDoes) {
     EXPECT_GE(trace.count("sound *p44_sonidos*"), 2);
     EXPECT_LE(trace.count("sound *p44_sonidos*"), 4);
 }
+
+// Each door opens on its own track and answers again 2.5 s after it was tapped, not before.
+TEST_F(Book, EachCorridorDoorOpensOnItsOwnTrackAndAnswersAgainAfterTwoAndAHalfSeconds) {
+    openStory(44);
+    const char* left = "tap 298 690";
+    const char* right = "tap 1238 690";
+    play(fmt::format("wait 1; mark; {0}; wait 1; {0}; wait 1.6", left));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p44_corridor 1 doorleft once", 1));
+    EXPECT_THAT(trace, HasTimes("sound *p44_doorleft.mp3 once", 1));
+
+    const drive::Picture closed = picture();
+    play(fmt::format("mark; {}; {}; tap 768 1500; wait 0.5", left, right));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p44_corridor 1 doorleft once", 1));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p44_corridor 2 doorright once", 1));
+    EXPECT_THAT(trace, HasTimes("sound *p44_doorright.mp3 once", 1));
+    EXPECT_THAT(trace, HasTimes("animation *", 2)) << "a tap beside the doors opens nothing";
+    EXPECT_GT(difference(closed, picture()), 0.005);
+}

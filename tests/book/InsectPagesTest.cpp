@@ -12,6 +12,22 @@ TEST_F(Book, AmongTheInsectsEveryTouchCuesTheMusicAndTheSoundsComeOnTheirTimers)
     EXPECT_NEAR(node("parallaxContainer").position().x, -70, 0.5);
 }
 
+// Her first reaction comes once; the second then comes again each time the last one has ended.
+TEST_F(Book, WennaReactsFirstOnceThenAgainWithHerSecondOnceTheLastHasEnded) {
+    openStory(37);
+    const char* wenna = "tap 730 600";
+    play(fmt::format("mark; tap 1300 1700; {0}; wait 0.5; {0}; wait 1", wenna));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p37_wenna *", 1));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p37_wenna 1 tap1 once"));
+    EXPECT_THAT(trace, HasTimes("sound *p37_wenna_tap1.mp3 once", 1));
+
+    play(fmt::format("mark; {0}; wait 0.5; {0}; wait 1.5; {0}; wait 0.1", wenna));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p37_wenna 0 tap2 once", 2));
+    EXPECT_THAT(trace, HasTimes("sound *p37_wenna_tap2.mp3 once", 2));
+    EXPECT_THAT(trace, Has("animation spine_grevel_p37_wenna 0 repose loop"));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p37_wenna 1"));
+}
+
 // On a phone the first forward turn wakes Wenna instead of turning; only then do touches and sounds count.
 TEST_F(Book, OnAPhoneTheFirstTurnWakesWennaAndTheSecondTurns) {
     openStory(37, phone);
@@ -41,6 +57,22 @@ TEST_F(Book, TheTwoBugsPlayTheirActsAndTurnAboutForTheSecond) {
     EXPECT_THAT(trace, HasAt("animation spine_grevel_p38_bug_alien 0 repose2 once", 17));
     EXPECT_EQ(node("RootPanel/bug_hunted").scaleXY().x, -1);
     EXPECT_EQ(node("RootPanel/bug_alien").scaleXY().x, -1);
+}
+
+// The caterpillar opens once a visit, five times faster than its rest. The centipede counts a touch in its box
+// only, and only once its last "tap" has ended; "start" does not come back after it.
+TEST_F(Book, TheCaterpillarOpensOnceAndTheCentipedeAgainOnceItsLastTapHasEnded) {
+    openStory(38);
+    play("mark; tap-node RootPanel/cater; wait 0.1; tap-node RootPanel/cater; wait 1");
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p38_cater_demog 0 open once", 1));
+    EXPECT_THAT(trace, HasTimes("sound *p38_demogorgon.mp3 once", 1));
+    EXPECT_LT(trace.timeOf("animation spine_grevel_p38_cater_demog 0 repose2 loop"), 0.5);
+
+    const char* centipede = "tap-node RootPanel/centipede/boundingBox";
+    play(fmt::format("mark; tap 1150 1500; {0}; wait 0.3; {0}; wait 3; {0}; wait 0.2", centipede));
+    EXPECT_THAT(trace, HasTimes("animation spine_grevel_p38_centipede 2 tap once", 2));
+    EXPECT_THAT(trace, HasTimes("sound *fx_greyfallow_p38_centipede.mp3 once", 2));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p38_centipede 2 start"));
 }
 
 TEST_F(Book, TheAtticFallsSilentAtTheFirstTouchAndHandsReachOut) {

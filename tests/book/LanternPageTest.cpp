@@ -71,3 +71,21 @@ TEST_F(Book, ATurnWhileTheScareStillLightsTheTorchLeavesItOff) {
     EXPECT_THAT(trace, Has("transition turn-forward"));
     EXPECT_THAT(trace, Has("torch off"));
 }
+
+// On a phone the room slides against the finger at 1.2 times its step (a tablet's at 0.5), within the phone's own
+// bounds, which reach far beyond a tablet's.
+TEST_F(Book, OnAPhoneTheRoomSlidesFartherAgainstTheFinger) {
+    openStory(57, phone);
+    const engine::Node& room = node("background/room");
+    const engine::Node& lantern = node("background/lantern");
+    const engine::Vec2 roomAt = room.position(), lanternAt = lantern.position();
+    play("down 300 600; move 301 600; wait 0.25");
+    const float lanternStep = lantern.position().x - lanternAt.x;
+    EXPECT_GT(lanternStep, 5);
+    EXPECT_NEAR((roomAt.x - room.position().x) / lanternStep, 1.2f, 0.05f);
+
+    // A tablet stops the room at 0.8 of the width, and the lantern at a quarter of it.
+    play("move 250 600; wait 1");
+    EXPECT_FLOAT_EQ(room.position().x, 640 * 2.2f);
+    EXPECT_FLOAT_EQ(lantern.position().x, 640 * -0.25f);
+}

@@ -58,6 +58,22 @@ TEST_F(Book, TheTorchFollowsTheFingerAndEachHiddenSoundAnswersOnce) {
     EXPECT_THAT(trace, Has("transition fade 1.5"));
 }
 
+// Now and then, touched or not, the flame flares for a second or two, far darker at times than it ever burns.
+TEST_F(Book, TheTorchFlaresNowAndThen) {
+    openStory(61);
+    const engine::Rect aroundTheTorch{{468, 1550}, {600, 400}};
+    // From 3 s, when the page is in, to 6 s, before the first flare can come; then on to 17 s.
+    play("wait 2.7");
+    std::vector<float> light;
+    for (int i = 0; i < 47; ++i) {
+        play("wait 0.3");
+        light.push_back(lightIn(picture(), aroundTheTorch));
+    }
+    const float burning = *std::min_element(light.begin(), light.begin() + 10);
+    const float darkest = *std::min_element(light.begin() + 10, light.end());
+    EXPECT_LT(darkest, 0.75f * burning);
+}
+
 TEST_F(Book, TheTorchAnswersTheSpanishPlacesInSpanish) {
     openStory(61, Opening{.language = "es"});
     play("down 1110 1390; wait 0.1; up");

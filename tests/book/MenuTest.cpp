@@ -444,6 +444,13 @@ TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {
     EXPECT_TRUE(menu().isOpen());
 }
 
+TEST_F(BookMenu, OnAPhoneTheContactMailNamesThePhone) {
+    openStory(33, phone);
+    openMenu();
+    play("mark; press contactLabel; wait 0.1");
+    EXPECT_THAT(trace, Has("email support@example.org|duskfolio Android phone"));
+}
+
 TEST_F(BookMenu, OpeningAndClosingAHundredTimesLeavesNodesAndTexturesWhereTheyWere) {
     openStory(33);
     play("wait 4");

@@ -51,3 +51,31 @@ TEST_F(Book, OnAPhoneTheNightSkyTextSitsOnItsPlaceholder) {
     EXPECT_EQ(text.front()->position(), (engine::Vec2{0, 0}));
     EXPECT_EQ(text.front()->anchor(), (engine::Vec2{0.5f, 0.5f}));
 }
+
+// The diving insect comes in from beyond an edge of the screen, dwindles into a point of its zone, fades out at the
+// end and is parked off stage, visible again, for its next dive.
+TEST_F(Book, TheDivingInsectEndsInItsZoneFadedOutAndIsParkedVisible) {
+    openStory(34);
+    const engine::Node& diver = node("background/bug03");
+    const engine::Node& zone = node("background/frontSpawn");
+    const auto isParked = [&] { return diver.position().x == -10000; };
+    ASSERT_TRUE(isParked());
+    ASSERT_TRUE(waitUntil([&] { return !isParked(); }, 20s)) << "it dives every 9 to 17 s";
+    EXPECT_TRUE(diver.position().x < 0 || diver.position().x > 1536) << diver.position().x;
+
+    engine::Vec2 last;
+    int faintest = 255;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (isParked())
+                return true;
+            last = diver.position();
+            faintest = std::min(faintest, int(diver.opacity()));
+            return false;
+        },
+        5s));
+    const engine::Rect area{zone.position(), zone.size()};
+    EXPECT_TRUE(area.contains(last)) << last.x << ", " << last.y;
+    EXPECT_LT(faintest, 40);
+    EXPECT_EQ(diver.opacity(), 255);
+}

@@ -81,7 +81,8 @@ TEST_P(SwipeLength, TurnsOnlyBeyondThePagesThreshold) {
 INSTANTIATE_TEST_SUITE_P(Story, SwipeLength,
                          testing::Values(Swipe{3, Tablet, 0.5f, true}, Swipe{17, Tablet, 0.5f, false},
                                          Swipe{17, Tablet, 0.6f, true}, Swipe{17, Phone, 0.65f, false},
-                                         Swipe{17, Phone, 0.75f, true}),
+                                         Swipe{17, Phone, 0.75f, true}, Swipe{81, Phone, 0.85f, false},
+                                         Swipe{81, Phone, 0.95f, true}),
                          [](const auto& test) {
                              return fmt::format("Page{}On{}By{}", test.param.page,
                                                 test.param.device == Phone ? "Phone" : "Tablet",

@@ -55,10 +55,18 @@ bool Driver::awaitRest(Seconds limit) {
 }
 
 bool Driver::readOn(Seconds limit) {
+    return turnWith("rightButton", limit);
+}
+
+bool Driver::readBack(Seconds limit) {
+    return turnWith("leftButton", limit);
+}
+
+bool Driver::turnWith(std::string_view button, Seconds limit) {
     constexpr Seconds patience = 0.5s;
     const auto hasTurned = [this, before = pagesEntered] { return pagesEntered > before; };
     for (Seconds waited{}; waited < limit; waited += patience) {
-        const Seconds pressing(press("rightButton") ? 1.0f / frameRate : 0);
+        const Seconds pressing(press(button) ? 1.0f / frameRate : 0);
         if (waitUntil(hasTurned, std::min(patience, limit - waited) - pressing))
             return true;
     }

@@ -20,6 +20,8 @@ public:
     bool awaitRest(engine::Seconds limit = defaultLimit);
     /// Presses the forward arrow every half second until the next page has entered.
     bool readOn(engine::Seconds limit = defaultLimit);
+    /// The same with the back arrow.
+    bool readBack(engine::Seconds limit = defaultLimit);
 
     /// Taps the first node of that name in the running scene; false when there is none.
     bool press(std::string_view name);
@@ -38,6 +40,7 @@ public:
 
 private:
     void reportPage(const engine::Scene& scene);
+    bool turnWith(std::string_view button, engine::Seconds limit);
 
     std::optional<standin::Activity> activity;
     engine::Subscription sceneEntries;

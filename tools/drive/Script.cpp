@@ -93,12 +93,13 @@ void printNode(const std::string& path) {
 }
 
 void printStats() {
-    const Texture::Usage textures = Texture::usage();
+    const Simulator::Census census = Simulator::census();
     const audio::Stats sound = audio::stats();
     trace("stats",
-          "nodes={} textures={} texture-bytes={} sounds={} channels={} open-files={} draw-calls={} music-volume={}",
-          Node::liveCount(), textures.count, textures.bytes, sound.sounds, sound.channels, sound.openFiles,
-          Renderer::instance().drawCalls(), sound.musicVolume);
+          "nodes={} textures={} texture-bytes={} sounds={} channels={} open-files={} descriptors={} draw-calls={} "
+          "music-volume={}",
+          census.nodes, census.textures, Texture::usage().bytes, census.sounds, sound.channels, sound.openFiles,
+          census.descriptors, Renderer::instance().drawCalls(), sound.musicVolume);
 }
 
 void saveShot(Driver& driver, const std::string& file, float scale) {
@@ -164,6 +165,8 @@ Command parse(Driver& driver, Words& words) {
         return [self, node = words.word()] { require(self->press(node), "there is no such node"); };
     if (name == "read-on")
         return [self, limit = words.limit()] { require(self->readOn(limit), "no page entered"); };
+    if (name == "read-back")
+        return [self, limit = words.limit()] { require(self->readBack(limit), "no page entered"); };
     if (name == "tilt")
         return bound(&Driver::tilt, tuple{self, words.point()});
 

@@ -6,10 +6,12 @@
 #include "device/Host.h"
 #include "input/TouchDispatcher.h"
 #include "render/Renderer.h"
+#include "render/Texture.h"
 #include "scene/Screen.h"
 
 #include <GLES2/gl2.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace drive {
@@ -25,9 +27,23 @@ int framesIn(Seconds time) {
     return static_cast<int>(std::lround(time.count() * Simulator::frameRate));
 }
 
+int openDescriptors() {
+    int count = 0;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", failure), end; !failure && entry != end;
+         entry.increment(failure))
+        ++count;
+    // Less the one that lists them.
+    return count - 1;
+}
+
+/// What the process inherited, which differs from one launch to the next.
+int descriptorsBefore = 0;
+
 } // namespace
 
 bool Simulator::switchOn(standin::Configuration configuration, std::uint32_t seed) {
+    descriptorsBefore = openDescriptors();
     if (configuration.dataFolder.empty())
         configuration.dataFolder = scratch.path();
     configuration.apply();
@@ -137,6 +153,11 @@ Picture Simulator::picture() {
     return Picture::ofFramebuffer(display.width, display.height);
 }
 
+Picture Simulator::picture(Node& root) {
+    Renderer::instance().drawFrame(root);
+    return Picture::ofFramebuffer(display.width, display.height);
+}
+
 Rgba Simulator::pixel(Vec2 point) {
     draw();
     const Vec2 at = Screen::instance().viewport().origin + point * Screen::instance().scale();
@@ -153,6 +174,13 @@ bool Simulator::loseContext() {
     if (context)
         Renderer::instance().contextRecreated();
     return context != nullptr;
+}
+
+Simulator::Census Simulator::census() {
+    return {.nodes = Node::liveCount(),
+            .textures = Texture::usage().count,
+            .sounds = audio::stats().sounds,
+            .descriptors = openDescriptors() - descriptorsBefore};
 }
 
 } // namespace drive

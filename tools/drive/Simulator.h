@@ -60,10 +60,23 @@ public:
     void draw();
     /// Draws the current frame and reads it back.
     Picture picture();
+    /// The same with only that node's tree, as if it were the root.
+    Picture picture(engine::Node& root);
     /// Draws the current frame and reads one point of it.
     engine::Rgba pixel(engine::Vec2 point);
     /// Replaces the GL context by a new one. False when there is none to be had.
     bool loseContext();
+
+    /// What a leak makes grow.
+    struct Census {
+        int nodes = 0;
+        int textures = 0;
+        int sounds = 0;
+        /// The process's open files, whoever opened them, less those it had before switchOn.
+        int descriptors = 0;
+        bool operator==(const Census&) const = default;
+    };
+    static Census census();
 
     Trace trace;
     const std::shared_ptr<standin::JavaServices> java = std::make_shared<standin::JavaServices>();

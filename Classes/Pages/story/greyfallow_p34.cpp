@@ -43,8 +43,12 @@ void greyfallow_p34::onEnter() {
     }
 
     moveTextInto(background ? background->find("textPH") : nullptr);
-    playRepeatedly(insects, {3s}, {8s, 7s});
-    playRepeatedly(owl, {7s}, {8s, 7s});
+    run(sequence(delay(3s), call([this] { launchFx(insects); }), delay(4s), call([this] { launchFx(owl); })));
+}
+
+void greyfallow_p34::launchFx(const FMOD::OwnedSound& sound) {
+    playSound(sound);
+    playRepeatedly(sound, {8s, 7s}, {8s, 7s});
 }
 
 void greyfallow_p34::initializeStars() {

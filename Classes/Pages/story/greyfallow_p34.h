@@ -25,6 +25,8 @@ public:
 private:
     bool onTouchBegan(engine::Touch& touch) override;
     void sendTheRat();
+    /// Plays the sound now, and again after 8 s to 15 s, over and over, until the page stops its actions.
+    void launchFx(const FMOD::OwnedSound& sound);
 
     FMOD::OwnedSound owl;
     FMOD::OwnedSound insects;

@@ -11,9 +11,9 @@ bool greyfallow_p39::init() {
     atticSound = loadSound("fx_greyfallow_p39_attic");
     voices = loadSound("fx_greyfallow_p39_voces");
     // Queued before the page is on stage, so they count from its entry.
-    launchFx(knock, 15s);
-    launchFx(atticSound, 9s);
-    launchFx(voices, 5s);
+    _launchFx(knock, 15s);
+    _launchFx(atticSound, 9s);
+    _launchFx(voices, 5s);
     registerReaders<View_greyfallow_P39_atticReader, View_greyfallow_P34_bugReader>();
     return true;
 }
@@ -62,11 +62,11 @@ void greyfallow_p39::showHands() {
         attic->handAppear();
     if (auto* attic = container->find<View_greyfallow_P39_attic>("attic2")) {
         attic->handAppear();
-        launchFx(knock, 15s);
-        launchFx(atticSound, 9s);
+        _launchFx(knock, 15s);
+        _launchFx(atticSound, 9s);
     }
 }
 
-void greyfallow_p39::launchFx(const FMOD::OwnedSound& sound, Seconds first) {
-    playRepeatedly(sound, {first}, {8s, 6s});
+void greyfallow_p39::_launchFx(const FMOD::OwnedSound& sound, Seconds first) {
+    playRepeatedly(sound, first, {8s, 6s});
 }

@@ -18,7 +18,7 @@ private:
     bool onTouchBegan(engine::Touch& touch) override;
 
     /// Plays the sound after `first`, and again and again after 8 s to 14 s, until the page stops its actions.
-    void launchFx(const FMOD::OwnedSound& sound, engine::Seconds first);
+    void _launchFx(const FMOD::OwnedSound& sound, engine::Seconds first);
     void showHands();
 
     FMOD::OwnedSound knock;

@@ -19,11 +19,14 @@ public:
     void onEnter() override {
         BookPage::onEnter();
         setSwipe({.tablet = 0.55f});
-        playRepeatedly(corridorSound, {8s, 4s}, {13s, 13s});
+        _launchFx(Gap{8s, 4s}.draw());
         playSoundAfter(scream, 1s);
     }
 
 private:
+    /// The corridor's noise after `delay`, then again after 13 s to 26 s, until the page stops its actions.
+    void _launchFx(engine::Seconds delay) { playRepeatedly(corridorSound, delay, {13s, 13s}); }
+
     FMOD::OwnedSound corridorSound;
     FMOD::OwnedSound scream;
 };

@@ -32,10 +32,13 @@ public:
     }
 
 private:
+    /// The drag after `delay`, then again after 20 s to 30 s, until the page stops its actions.
+    void launchFx(engine::Seconds delay) { playRepeatedly(dragSound, delay, {20s, 10s}); }
+
     bool onTouchBegan(engine::Touch&) override {
         using namespace engine;
         if (!std::exchange(descending, true)) {
-            playRepeatedly(dragSound, {.least = 9s}, {.least = 20s, .spread = 10s});
+            launchFx(9s);
             cue("Pgs", 59.1f);
             for (ParticleSystem* layer : layers)
                 layer->run(sineInOut(moveBy(9s, {300, -700})));

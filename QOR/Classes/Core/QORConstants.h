@@ -20,9 +20,16 @@ inline std::string contentServer() {
     return address.empty() || address.ends_with('/') ? address : address + '/';
 }
 
-/// Empty when there is none. A host may set it under "education-server".
+/// Ends in "/"; empty when there is none. A host may set it under "education-server".
 inline std::string educationServer() {
-    return engine::device::configuration("education-server", defaultEducationServer);
+    const std::string address = engine::device::configuration("education-server", defaultEducationServer);
+    return address.empty() || address.ends_with('/') ? address : address + '/';
+}
+
+/// Where the reading-time log is posted; empty without an education server.
+inline std::string trackingAddress() {
+    const std::string server = educationServer();
+    return server.empty() ? server : server + "tracking/track";
 }
 
 } // namespace QORConstants

@@ -45,17 +45,26 @@ void QORBannerManager::createBannerFromJson(std::function<void(QORBannerModel*)>
 }
 
 void QORBannerManager::sendJsonHttpRequest() {
-    // Answers are told apart by the request that was sent, never by the tag, whose value a feed can take.
-    QOROnline::get(QOROnline::contentAddress(JSON_PATH), std::string(feedTag), QOROnline::feedSizeLimit,
+    QOROnline::get(JSON_URL(), std::string(feedTag), QOROnline::feedSizeLimit,
                    [this, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (token.lock() && response.succeeded())
-                           processJsonResponse(response);
+                       if (token.lock())
+                           onHttpRequestCompleted(response, Request::Feed);
                    });
 }
 
+void QORBannerManager::onHttpRequestCompleted(const http::Response& response, Request request) {
+    if (!response.succeeded())
+        return;
+    if (request == Request::Feed)
+        processJsonResponse(response);
+    else
+        processImageResponse(response);
+}
+
 void QORBannerManager::processJsonResponse(const http::Response& response) {
+    // The feed is text: it ends at a NUL.
     if (listCallback)
-        listCallback(QORBannerModel::createBannerFromJson(std::string_view(response.body)));
+        listCallback(QORBannerModel::createBannerFromJson(response.body.c_str()));
 }
 
 void QORBannerManager::compareBanners() {
@@ -90,8 +99,8 @@ void QORBannerManager::addPendingImages() {
 void QORBannerManager::downloadImage(const std::string& name, const std::string& url) {
     QOROnline::get(url, name, QOROnline::imageSizeLimit,
                    [this, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (token.lock() && response.succeeded())
-                           processImageResponse(response);
+                       if (token.lock())
+                           onHttpRequestCompleted(response, Request::Image);
                    });
 }
 

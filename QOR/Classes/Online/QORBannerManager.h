@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Online/QORBannerModel.h"
+#include "Online/QOROnline.h"
 #include "net/Http.h"
 
 #include <functional>
@@ -27,11 +28,16 @@ public:
 
     static constexpr std::string_view PLIST_FILENAME = "banners.plist";
     static constexpr std::string_view JSON_PATH = "banners_inApp/banners.json";
+    /// The feed on the configured content server; empty when there is none.
+    static std::string JSON_URL() { return QOROnline::contentAddress(JSON_PATH); }
 
 private:
     void createBannersFolder();
     void createBannerFromJson(std::function<void(QORBannerModel*)> callback);
     void sendJsonHttpRequest();
+    enum class Request { Feed, Image };
+    /// Told apart by the request sent, never by the tag, whose value a feed can take.
+    void onHttpRequestCompleted(const engine::http::Response& response, Request request);
     void processJsonResponse(const engine::http::Response& response);
     void compareBanners();
     void deleteJsonBanner() { remoteList.reset(); }

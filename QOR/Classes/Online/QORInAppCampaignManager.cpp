@@ -75,16 +75,25 @@ void QORInAppCampaignManager::start(QORBookModel* model) {
     book = model;
     if (!book)
         return;
-    // What the answer is follows from the request sent, never from the tag.
     QOROnline::get(QOROnline::contentAddress("campaigns_inApp/00.campaign_android.json"), std::string(feedTag),
                    QOROnline::feedSizeLimit, [this, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (!token.lock())
-                           return;
-                       if (response.succeeded())
-                           parseJson(response.body);
-                       else
-                           readCanShow();
+                       if (token.lock())
+                           onHttpRequestCompleted(response, Request::Feed);
                    });
+}
+
+void QORInAppCampaignManager::onHttpRequestCompleted(const http::Response& response, Request request) {
+    if (!response.succeeded())
+        readCanShow();
+    else if (request == Request::Feed)
+        processJsonResponse(response);
+    else
+        processImageResponse(response);
+}
+
+void QORInAppCampaignManager::processJsonResponse(const http::Response& response) {
+    // The feed is text: it ends at a NUL.
+    parseJson(response.body.c_str());
 }
 
 void QORInAppCampaignManager::parseJson(std::string_view text) {
@@ -143,10 +152,8 @@ void QORInAppCampaignManager::downloadImage(const std::string& tag, const std::s
                            return;
                        if (response.status == 404)
                            setCanShowCampaign(false);
-                       else if (response.succeeded())
-                           processImageResponse(response);
                        else
-                           readCanShow();
+                           onHttpRequestCompleted(response, Request::Image);
                    });
 }
 

@@ -32,6 +32,10 @@ public:
 
 private:
     void createCampaignFolder();
+    enum class Request { Feed, Image };
+    /// Told apart by the request sent, never by the tag.
+    void onHttpRequestCompleted(const engine::http::Response& response, Request request);
+    void processJsonResponse(const engine::http::Response& response);
     void parseJson(std::string_view text);
     void downloadImage(const std::string& tag, const std::string& address);
     void processImageResponse(const engine::http::Response& response);

@@ -10,7 +10,7 @@ QOROnlineManager* QOROnlineManager::getInstance() {
 }
 
 void QOROnlineManager::sendLogs(const std::string& text) {
-    const std::string address = QORConstants::educationServer();
+    const std::string address = QORConstants::trackingAddress();
     if (!engine::isUrlWithScheme(address, {"http", "https"}))
         return;
     engine::http::send({.method = engine::http::Method::Post,

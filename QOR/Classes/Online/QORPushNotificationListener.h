@@ -12,6 +12,11 @@ class QORPushNotificationListener : public engine::PushListener {
 public:
     static QORPushNotificationListener* getInstance();
 
+    // Tags, ids and sent pushes need nothing of the book.
+    void onSendTag(bool, const std::string&, const std::string&) override {}
+    void onGetTags(const std::string&) override {}
+    void onIdsAvailable(const std::string&, const std::string&) override {}
+    void onPostNotification(bool, const std::string&) override {}
     void onNotification(bool active, const std::string& message, const std::string& additionalData) override;
     void notifyApplicationWillEnterForeground();
     /// Needs "url" and "title" texts in the push's data.

@@ -69,21 +69,39 @@ void QORRemoteAdsManager::readCache() {
 }
 
 void QORRemoteAdsManager::requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model) {
-    // What the answer is follows from the request sent, never from the tag, whose value a feed can take.
-    const bool isAdsFeed = model == nullptr;
+    const Request request = model ? Request::LinksFeed : Request::AdsFeed;
     QOROnline::get(url, tag, QOROnline::feedSizeLimit,
-                   [this, model, isAdsFeed, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (!token.lock())
-                           return;
-                       if (!response.succeeded()) {
-                           log("No Conectado");
-                           return;
-                       }
-                       if (isAdsFeed)
-                           parseAdJson(response.body);
-                       else
-                           parseLinksJson(response.body, model);
+                   [this, model, request, token = std::weak_ptr(alive)](const http::Response& response) {
+                       if (token.lock())
+                           onHttpRequestCompleted(response, request, model);
                    });
+}
+
+void QORRemoteAdsManager::onHttpRequestCompleted(const http::Response& response, Request request,
+                                                 QORRemoteAdsModel* model) {
+    if (!response.succeeded()) {
+        log("No Conectado");
+        return;
+    }
+    switch (request) {
+    case Request::AdsFeed:
+        processAdJsonResponse(response);
+        break;
+    case Request::LinksFeed:
+        processLinksJsonResponse(response, model);
+        break;
+    case Request::Image:
+        processImageResponse(response, model);
+        break;
+    }
+}
+
+void QORRemoteAdsManager::processAdJsonResponse(const http::Response& response) {
+    parseAdJson(prepareJsonMessage(response));
+}
+
+void QORRemoteAdsManager::processLinksJsonResponse(const http::Response& response, QORRemoteAdsModel* model) {
+    parseLinksJson(prepareJsonMessage(response), model);
 }
 
 void QORRemoteAdsManager::parseAdJson(std::string_view text) {
@@ -161,13 +179,8 @@ void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, cons
                                                    adAddress(*model, fmt::format("_{}_en.jpg", book->getDevice())));
                            return;
                        }
-                       if (response.status == 404)
-                           return;
-                       if (!response.succeeded()) {
-                           log("No Conectado");
-                           return;
-                       }
-                       processImageResponse(response, model);
+                       if (response.status != 404)
+                           onHttpRequestCompleted(response, Request::Image, model);
                    });
 }
 

@@ -28,6 +28,15 @@ private:
     void createLocalFolder();
     void readCache();
     void requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model);
+    enum class Request { AdsFeed, LinksFeed, Image };
+    /// Told apart by the request sent, never by the tag, whose value a feed can take.
+    void onHttpRequestCompleted(const engine::http::Response& response, Request request, QORRemoteAdsModel* model);
+    void processAdJsonResponse(const engine::http::Response& response);
+    void processLinksJsonResponse(const engine::http::Response& response, QORRemoteAdsModel* model);
+    /// A feed is text: it ends at a NUL.
+    static std::string prepareJsonMessage(const engine::http::Response& response) {
+        return response.body.substr(0, response.body.find('\0'));
+    }
     void parseAdJson(std::string_view text);
     void parseLinksJson(std::string_view text, QORRemoteAdsModel* model);
     void downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url);

@@ -36,6 +36,7 @@ protected:
 
     std::vector<std::string> rotation(int count) {
         std::vector<std::string> shown;
+        shown.reserve(count);
         for (int i = 0; i < count; ++i)
             shown.push_back(manager->nextImage().imageName);
         return shown;
@@ -220,4 +221,15 @@ TEST_F(Banners, ABannerNamedLikeTheFeedsTagIsStillAnImage) {
     EXPECT_EQ(file("banners/sequel.jpg"), "sequel bytes");
     EXPECT_EQ(cache()["version"].asInt(), 2);
     EXPECT_EQ(completions, 1);
+}
+
+// The feed is text: what follows a NUL is not part of it.
+TEST_F(Banners, AFeedEndsAtItsFirstNul) {
+    serve("banners_inApp/banners.json",
+          feed(2, {{"sequel", banner("sequel", "sequel.jpg", server.url() + "img/sequel")}}) +
+              std::string("\0 and then anything", 19));
+    serve("img/sequel", "sequel bytes");
+    restart();
+    EXPECT_EQ(cache()["version"].asInt(), 2);
+    EXPECT_THAT(rotation(2), ElementsAre("sequel", "sequel"));
 }

@@ -80,7 +80,7 @@ TEST_F(ReadingLog, RefreshesAddTheSecondsAndMarkThePages) {
 }
 
 TEST_F(ReadingLog, UploadsPostTheLogAndOnly200ClearsIt) {
-    engine::host().configuration["education-server"] = server.url() + "tracking/track";
+    engine::host().configuration["education-server"] = server.url();
     restart();
     log->setPage(2);
     log->updateTrackingLog();
@@ -103,7 +103,7 @@ TEST_F(ReadingLog, UploadsPostTheLogAndOnly200ClearsIt) {
 }
 
 TEST_F(ReadingLog, TheStepUploadsEveryThreeMinutesOnceAPageIsMarked) {
-    engine::host().configuration["education-server"] = server.url() + "tracking/track";
+    engine::host().configuration["education-server"] = server.url();
     server.serve("tracking/track", {.status = 500});
     restart();
     read(-1, 361); // 180 s, then the step that would send.
