@@ -74,11 +74,12 @@ protected:
         const engine::Node* zone = this->find(child);
         return zone ? hits(zone, touch) : hitsSkeleton(touch);
     }
-    /// The part whose hit zone ("hit_<part>") holds the finger, first in slot order; empty when none does.
+    /// The part whose hit zone ("hit_<part>") holds the finger, first in slot order; empty when none does. A zone
+    /// without an underscore names its part whole.
     std::string partAt(const engine::Touch& touch) const {
         const std::string zone = spine->hitZoneAt(spine->toLocal(touch.location()));
         const std::size_t underscore = zone.find('_');
-        return underscore == std::string::npos ? std::string{} : zone.substr(underscore + 1);
+        return underscore == std::string::npos ? zone : zone.substr(underscore + 1);
     }
 
     /// Never null: before the entry, or without its files, it is empty and ignores what it is told.

@@ -24,6 +24,12 @@ protected:
     /// Greys the skeleton, so that it seems to lie further off.
     void shade() { spine->setColor({130, 130, 130}); }
 
+    /// Hears touches without claiming them; either way they go on to everyone else.
+    void leaveTouches() { claims = false; }
+
 private:
+    bool onTouchBegan(engine::Touch&) override { return claims; }
+
     const std::vector<Prop> rows;
+    bool claims = true;
 };

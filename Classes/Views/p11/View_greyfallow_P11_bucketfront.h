@@ -4,7 +4,7 @@
 
 class View_greyfallow_P11_bucketfront : public PropView {
 public:
-    View_greyfallow_P11_bucketfront() : PropView({.skeleton = "spine_grevel_p11_bucketfront"}) {}
+    View_greyfallow_P11_bucketfront() : PropView({.skeleton = "spine_grevel_p11_bucketfront"}) { leaveTouches(); }
 };
 
 using View_greyfallow_P11_bucketfrontReader = QORReader<View_greyfallow_P11_bucketfront>;

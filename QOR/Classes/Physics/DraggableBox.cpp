@@ -18,5 +18,7 @@ Ref<DraggableBox> DraggableBox::create(Node* node, Size size, Node* scene, float
     auto body = makeRef<PhysicsBody>(PhysicsBody::Kind::Dynamic, PhysicsShape::box(size, {.friction = 1}));
     body->motion.linearDamping = 7;
     body->motion.angularDamping = 7;
-    return Ref(new DraggableBox(*node, body, *scene, {.jointFactor = jointFactor, .priority = priority}));
+    Ref box(new DraggableBox(*node, body, *scene, {.jointFactor = jointFactor, .priority = priority}));
+    box->addEvents();
+    return box;
 }

@@ -19,6 +19,9 @@ Ref<QORDraggableCustom> QORDraggableCustom::create(Node* node, std::string_view 
 }
 
 void QORDraggableCustom::addEvents() {
+    QORFingerDrag::addEvents();
+    if (contacts)
+        return;
     if (PhysicsWorld* world = PhysicsWorld::of(*scene))
         contacts = world->contactBegan.subscribe([this](const PhysicsContact& contact) { onContactBegin(contact); });
 }

@@ -17,6 +17,9 @@ public:
         onContact = std::move(callback);
     }
 
+    /// Listens to touches and to the contacts of the body; done by the creator.
+    void addEvents();
+
     /// Always true: the contact is resolved.
     bool onContactBegin(const engine::PhysicsContact& contact);
 
@@ -24,7 +27,6 @@ private:
     using QORFingerDrag::QORFingerDrag;
 
     bool mayDrag() const override { return canDrag; }
-    void addEvents();
 
     bool canDrag = true;
     std::function<void(const engine::PhysicsContact&)> onContact;

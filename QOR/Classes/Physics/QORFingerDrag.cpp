@@ -11,7 +11,11 @@ QORFingerDrag::QORFingerDrag(Node& dragged, const Ref<PhysicsBody>& body, Node& 
     : node(&dragged), scene(&home), tuning(values) {
     body->tag = draggableTag;
     node->addComponent(body);
+}
 
+void QORFingerDrag::addEvents() {
+    if (listener)
+        return;
     // A cancelled touch counts as ended, or its anchor would hold the body until the page is left.
     const auto end = [this](Touch& touch) { onTouchEnded(touch); };
     listener = TouchDispatcher::instance().listen({.began = [this](Touch& touch) { return onTouchBegan(touch); },

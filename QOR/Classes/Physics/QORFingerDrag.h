@@ -30,6 +30,9 @@ public:
     void setOnTouchBeganEventListener(Callback callback) { onBegan = std::move(callback); }
     void setOnTouchEndedEventListener(Callback callback) { onEnded = std::move(callback); }
 
+    /// Starts listening to touches, at the fixed priority; done by the creators. Again changes nothing.
+    void addEvents();
+
     virtual bool onTouchBegan(engine::Touch& touch);
     virtual void onTouchMoved(engine::Touch& touch);
     virtual void onTouchEnded(engine::Touch& touch);
@@ -41,7 +44,7 @@ protected:
         int jointTag = 0;
     };
 
-    /// Gives the node the body and starts listening, at the fixed priority.
+    /// Gives the node the body.
     QORFingerDrag(engine::Node& node, const engine::Ref<engine::PhysicsBody>& body, engine::Node& scene, Tuning tuning);
 
     /// Whether a touch that begins may start a drag at all.

@@ -5,7 +5,9 @@
 bool QORSketchbook::init() {
     if (!QORTextPage::init())
         return false;
-    listen({.began = [](engine::Touch&) { return true; }});
+    listen({.began = [this](engine::Touch& touch) { return onTouchBegan(touch); },
+            .moved = [this](engine::Touch& touch) { onTouchMoved(touch); },
+            .ended = [this](engine::Touch& touch) { onTouchEnded(touch); }});
     registerReaders<QORScratchReader>();
     return true;
 }
