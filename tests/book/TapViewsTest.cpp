@@ -65,6 +65,7 @@ TEST_F(Book, ATapViewWithoutReArmingReactsOnceAVisit) {
 
 TEST_F(Book, EachTapViewLoadsTheSkeletonOfItsRowAndNodeName) {
     openStory(3);
+    allowMissing(); // Some rows take node names that no sample scene holds, so the sample has no such skeleton.
     struct Row {
         engine::Node* view;
         std::string_view node;
