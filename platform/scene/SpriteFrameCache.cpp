@@ -52,12 +52,21 @@ bool SpriteFrameCache::addSheet(std::string_view path) {
         log("The sprite sheet {} names no picture", path);
         return false;
     }
-    const std::string picture = std::string(path.substr(0, path.rfind('/') + 1)) + pictureName;
+    return add(path, sheet, std::string(path.substr(0, path.rfind('/') + 1)) + pictureName);
+}
+
+bool SpriteFrameCache::addSheet(std::string_view path, std::string_view picture) {
+    if (sheets.contains(path))
+        return true;
+    const Value sheet = readPropertyList(path);
+    return !sheet.asDictionary().empty() && add(path, sheet, picture);
+}
+
+bool SpriteFrameCache::add(std::string_view path, const Value& sheet, std::string_view picture) {
     if (!TextureCache::instance().load(picture))
         return false;
-
     for (const auto& [name, entry] : sheet["frames"].asDictionary())
-        entries.insert_or_assign(name, Entry{picture, readFrame(entry)});
+        entries.insert_or_assign(name, Entry{std::string(picture), readFrame(entry)});
     sheets.emplace(path);
     return true;
 }

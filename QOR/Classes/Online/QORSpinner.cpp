@@ -8,7 +8,7 @@ using namespace engine;
 
 bool QORSpinner::init() {
     SpriteFrameCache& cache = SpriteFrameCache::instance();
-    cache.addSheet("spinner/activityindicator.plist");
+    cache.addSheet("spinner/activityindicator.plist", "spinner/activityindicator.png");
     frames.reserve(12);
     for (int i = 1; i <= 12; ++i)
         if (const std::optional<SpriteFrame> frame = cache.find(fmt::format("activityindicator_{}.gif", i)))

@@ -174,3 +174,15 @@ TEST_F(Sprites, PlayTrimmedAndTurnedFramesOfASheet) {
     step(5);
     EXPECT_THAT(quartersAt(shot()), ElementsAre(dark, dark, green, dark));
 }
+
+TEST_F(Sprites, ASheetTakesThePictureItsCallerNames) {
+    painted(20, 20, quarters);
+    const Dictionary frames{{"whole", Dictionary{{"frame", "{{0,0},{20,20}}"}, {"sourceSize", "{20,20}"}}}};
+    std::ofstream(assets / "bare.plist") << formatPropertyList(Dictionary{{"frames", frames}});
+    auto& cache = SpriteFrameCache::instance();
+    EXPECT_FALSE(cache.addSheet("bare.plist"));
+    EXPECT_FALSE(cache.addSheet("bare.plist", "absent.png"));
+    EXPECT_FALSE(cache.find("whole"));
+    ASSERT_TRUE(cache.addSheet("bare.plist", "picture1.png"));
+    EXPECT_EQ(cache.find("whole")->texture.get(), TextureCache::instance().load("picture1.png").get());
+}
