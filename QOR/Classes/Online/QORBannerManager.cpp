@@ -13,8 +13,8 @@ constexpr std::string_view feedTag = "JSON POST request";
 } // namespace
 
 QORBannerManager* QORBannerManager::getInstance() {
-    static auto* const instance = new QORBannerManager;
-    return instance;
+    static auto* const _instance = new QORBannerManager;
+    return _instance;
 }
 
 QORBannerManager::QORBannerManager() {
