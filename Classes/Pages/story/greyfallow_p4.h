@@ -17,7 +17,7 @@ public:
 
     void onEnter() override {
         BookPage::onEnter();
-        well = loadSound("fx_greyfallow_p4_well");
+        wellSound = loadSound("fx_greyfallow_p4_well");
         layers = require<QORParallax2>("parallaxContainer");
         if (!isTablet()) {
             layers->setAnchor({0.5f, 0.5f});
@@ -37,15 +37,15 @@ public:
 
 private:
     bool onTouchBegan(engine::Touch&) override {
-        if (std::exchange(wellArmed, false))
-            playSound(well);
+        if (std::exchange(wellSoundArmed, false))
+            playSound(wellSound);
         run(engine::after(1.5s, [this] { layers->canMove = true; }));
         return true;
     }
 
     QORParallax2* layers = nullptr;
-    bool wellArmed = true;
-    FMOD::OwnedSound well;
+    bool wellSoundArmed = true;
+    FMOD::OwnedSound wellSound;
 };
 
 using greyfallow_p4Reader = QORReader<greyfallow_p4>;

@@ -19,9 +19,9 @@ public:
         BookPage::onEnter();
         auto* layers = require<QORParallax2>("parallaxContainer");
         dialog = placeDialog("dialog", 1);
-        front = layers->require<View_greyfallow_P50_pit_front>("spine_front");
-        pit = layers->require<View_greyfallow_P50_dallow_pit>("spine_dallow");
-        pit->setCallback([this] {
+        pitFrontView = layers->require<View_greyfallow_P50_pit_front>("spine_front");
+        pitView = layers->require<View_greyfallow_P50_dallow_pit>("spine_dallow");
+        pitView->setCallback([this] {
             dialog->run(sineInOut(fadeIn(2s)));
             turnAllowed = true;
         });
@@ -41,10 +41,10 @@ public:
 
     void turnForwardPage() override {
         using namespace engine;
-        if (stage.take()) {
+        if (firstTurnArmed.take()) {
             runOnText(sineInOut(fadeOut(2s)));
-            front->animate();
-            pit->animate();
+            pitFrontView->animate();
+            pitView->animate();
             playSound(roomSound);
             cue("Pgs", 50.1f);
             run(sequence(delay(5.5s), call([this] { flashTorch(); })), flashTag);
@@ -64,9 +64,9 @@ private:
     static constexpr int flashTag = 50;
 
     Node* dialog = nullptr;
-    View_greyfallow_P50_pit_front* front = nullptr;
-    View_greyfallow_P50_dallow_pit* pit = nullptr;
-    TurnGate stage{true};
+    View_greyfallow_P50_pit_front* pitFrontView = nullptr;
+    View_greyfallow_P50_dallow_pit* pitView = nullptr;
+    TurnGate firstTurnArmed{true};
     bool turnAllowed = false;
     FMOD::OwnedSound roomSound = loadSound("fx_greyfallow_p50_room");
 };

@@ -20,7 +20,7 @@ public:
         using namespace engine;
         BookPage::onEnter();
         auto* layers = require<QORParallax2>("parallaxContainer");
-        corley = layers->require<View_greyfallow_P53_corley>("corley");
+        corleyView = layers->require<View_greyfallow_P53_corley>("corley");
         trees = {layers->require<View_greyfallow_P53_branches_trees>("branches_front"),
                  layers->require<View_greyfallow_P53_branches_trees>("branches_back"),
                  layers->require<View_greyfallow_P53_branches_trees>("trees")};
@@ -61,10 +61,10 @@ public:
 
     void turnForwardPage() override {
         using namespace engine;
-        if (!stage.take())
+        if (!firstTurnArmed.take())
             return BookPage::turnForwardPage();
         playSound(treesSound);
-        corley->animate();
+        corleyView->animate();
         for (View_greyfallow_P53_branches_trees* layer : trees)
             layer->animate();
         for (ParticleSystem* system : mists) {
@@ -77,12 +77,12 @@ public:
     }
 
 private:
-    View_greyfallow_P53_corley* corley = nullptr;
+    View_greyfallow_P53_corley* corleyView = nullptr;
     std::array<View_greyfallow_P53_branches_trees*, 3> trees{};
     std::array<engine::ParticleSystem*, 2> mists{};
     Node* mist = nullptr;
     Node* textHolder = nullptr;
-    TurnGate stage{true};
+    TurnGate firstTurnArmed{true};
     FMOD::OwnedSound treesSound = loadSound("fx_greyfallow_p53_trees");
 };
 

@@ -19,20 +19,20 @@ public:
 
     void turnForwardPage() override {
         using namespace engine;
-        if (opening.take()) {
+        if (openArmed.take()) {
             door->openDoor();
             runOnText(fadeOut(2.25s));
             playSound(doorTapSound);
             cue("Pgs", 55.1f);
             dialog->run(sequence(delay(1s), fadeIn(1.5s)));
-            container->run(sequence(sineInOut(scaleTo(4.5s, 1.8f)), delay(1s), closing.armAtEnd()));
-        } else if (closing.take()) {
+            container->run(sequence(sineInOut(scaleTo(4.5s, 1.8f)), delay(1s), closeArmed.armAtEnd()));
+        } else if (closeArmed.take()) {
             door->closeDoor();
             playSound(doorCloseSound);
             cue("Pgs", 55.2f);
             const auto pullBack = isTablet() ? scaleTo(4.5s, 1) : scaleTo(7s, 0.56f);
-            container->run(sequence(sineInOut(pullBack), delay(1s), leaving.armAtEnd()));
-        } else if (leaving.isArmed()) {
+            container->run(sequence(sineInOut(pullBack), delay(1s), turnArmed.armAtEnd()));
+        } else if (turnArmed.isArmed()) {
             BookPage::turnForwardPage();
         }
     }
@@ -41,9 +41,9 @@ private:
     Node* container = nullptr;
     Node* dialog = nullptr;
     View_greyfallow_P55_door* door = nullptr;
-    TurnGate opening{true};
-    TurnGate closing;
-    TurnGate leaving;
+    TurnGate openArmed{true};
+    TurnGate closeArmed;
+    TurnGate turnArmed;
     FMOD::OwnedSound doorTapSound = loadSound("fx_greyfallow_p55_door_tap");
     FMOD::OwnedSound doorCloseSound = loadSound("fx_greyfallow_p55_door_close");
 };

@@ -5,10 +5,10 @@ using namespace engine;
 void greyfallow_p56::onEnter() {
     BookPage::onEnter();
     container = require("container");
-    corley = container->require<View_greyfallow_P56_corley>("corley");
-    wenna = container->require<View_greyfallow_P56_wenna>("wenna");
-    chair = container->require<View_greyfallow_P56_rockchair>("chair");
-    colour = container->require("colour");
+    corleyView = container->require<View_greyfallow_P56_corley>("corley");
+    wennaView = container->require<View_greyfallow_P56_wenna>("wenna");
+    chairView = container->require<View_greyfallow_P56_rockchair>("chair");
+    colourNode = container->require("colour");
     colourEndpoint = container->require("endpoint_colour");
     finalPositionSize = require("FinalPositionSize");
     moveTextInto(container->require("textPH"));
@@ -25,18 +25,18 @@ void greyfallow_p56::turnForwardPage() {
             leaving.arm();
         return;
     }
-    if (tapping.isArmed())
+    if (tapArmed.isArmed())
         tap();
     else
         outro();
 }
 
 void greyfallow_p56::tap() {
-    if (!tapping.take())
+    if (!tapArmed.take())
         return;
-    corley->animate();
-    wenna->animate();
-    chair->animate();
+    corleyView->animate();
+    wennaView->animate();
+    chairView->animate();
     playSound(rockingChairSound);
     playSound(tapSound);
     engine::device::vibrate(0.5s);
@@ -48,10 +48,10 @@ void greyfallow_p56::outro() {
     runOnText(sequence(delay(0.5s), fadeOut(1.5s)));
     container->run(sequence(delay(0.3s), together(sineInOut(moveTo(16s, finalPositionSize->position())),
                                                   sineInOut(scaleTo(16s, finalPositionSize->scale())))));
-    colour->run(sequence(delay(3s), sineOut(moveTo(5.7s, colourEndpoint->position()))));
+    colourNode->run(sequence(delay(3s), sineOut(moveTo(5.7s, colourEndpoint->position()))));
     run(sequence(delay(2.5s), call([this] {
                      forEachColour([](ParticleSystem& system) { system.restart(); });
-                     corley->animateForwardPage();
+                     corleyView->animateForwardPage();
                  }),
                  delay(4.5s), call([this] { container->require("solid")->run(fadeIn(3s)); }), delay(3.1s), call([this] {
                      if (!fadeTurn(3s))
@@ -61,7 +61,7 @@ void greyfallow_p56::outro() {
 
 // Only the particle systems: the holder may carry other nodes.
 void greyfallow_p56::forEachColour(const std::function<void(ParticleSystem&)>& act) const {
-    for (const auto& child : colour->children())
+    for (const auto& child : colourNode->children())
         if (auto* system = dynamic_cast<ParticleSystem*>(child.get()))
             act(*system);
 }

@@ -34,13 +34,13 @@ private:
     void forEachColour(const std::function<void(engine::ParticleSystem&)>& act) const;
 
     Node* container = nullptr;
-    View_greyfallow_P56_corley* corley = nullptr;
-    View_greyfallow_P56_wenna* wenna = nullptr;
-    View_greyfallow_P56_rockchair* chair = nullptr;
-    Node* colour = nullptr;
+    View_greyfallow_P56_corley* corleyView = nullptr;
+    View_greyfallow_P56_wenna* wennaView = nullptr;
+    View_greyfallow_P56_rockchair* chairView = nullptr;
+    Node* colourNode = nullptr;
     Node* colourEndpoint = nullptr;
     Node* finalPositionSize = nullptr;
-    TurnGate tapping{true};
+    TurnGate tapArmed{true};
     bool outroStarted = false;
     TurnGate leaving;
     FMOD::OwnedSound rockingChairSound = loadSound("fx_greyfallow_p56_rockingchair");

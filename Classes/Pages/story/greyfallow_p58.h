@@ -32,12 +32,13 @@ public:
 
     void turnForwardPage() override {
         using namespace engine;
-        if (stageReady && stage.take()) {
+        if (stageReady && firstTurnArmed.take()) {
             door->closeBloodDoor();
             playSound(doorClose2Sound);
-            container->run(sequence(sineInOut(scaleTo(4.5s, isTablet() ? 1 : 0.56f)), delay(1s), leaving.armAtEnd()));
+            container->run(
+                sequence(sineInOut(scaleTo(4.5s, isTablet() ? 1 : 0.56f)), delay(1s), turnAllowed.armAtEnd()));
             container->require("background")->run(sineInOut(scaleTo(4.5s, 0.75f)));
-        } else if (leaving.isArmed()) {
+        } else if (turnAllowed.isArmed()) {
             BookPage::turnForwardPage();
         }
     }
@@ -46,8 +47,8 @@ private:
     Node* container = nullptr;
     View_greyfallow_P55_door* door = nullptr;
     bool stageReady = false;
-    TurnGate stage{true};
-    TurnGate leaving;
+    TurnGate firstTurnArmed{true};
+    TurnGate turnAllowed;
     FMOD::OwnedSound doorClose2Sound;
     FMOD::OwnedSound fightSound;
 };

@@ -18,14 +18,14 @@ public:
             layers.push_back(background->require<engine::ParticleSystem>(name));
         prewarm({"background/steam", "background/dots", "background/air"}, 1000);
         if (!isTablet())
-            dialog = placeDialog("background/dialogPH", 1);
+            dialogPlaceholder = placeDialog("background/dialogPH", 1);
     }
 
     void turnForwardPage() override {
         using namespace engine;
-        if (dialog && !dialogShown) {
+        if (dialogPlaceholder && !dialogShown) {
             runOnText(fadeOut(1.5s));
-            dialog->run(sequence(delay(1.5s), call([this] { dialogShown = true; }), fadeIn(1.5s)));
+            dialogPlaceholder->run(sequence(delay(1.5s), call([this] { dialogShown = true; }), fadeIn(1.5s)));
             return;
         }
         BookPage::turnForwardPage();
@@ -47,7 +47,7 @@ private:
     }
 
     std::vector<engine::ParticleSystem*> layers;
-    Node* dialog = nullptr;
+    Node* dialogPlaceholder = nullptr;
     bool dialogShown = false;
     bool descending = false;
     FMOD::OwnedSound dragSound = loadSound("fx_greyfallow_p59_drag");

@@ -9,13 +9,13 @@ public:
 
     void onEnter() override {
         KnockPage::onEnter();
-        dialog = placeDialog("dialog_" + language(), 1, true);
+        dialogNode = placeDialog("dialog_" + language(), 1, true);
     }
 
 private:
-    void onDoorOpened() override { revealDialog(dialog, 0s, 2s); }
+    void onDoorOpened() override { revealDialog(dialogNode, 0s, 2s); }
 
-    Node* dialog = nullptr;
+    Node* dialogNode = nullptr;
 };
 
 using greyfallow_p6Reader = QORReader<greyfallow_p6>;
