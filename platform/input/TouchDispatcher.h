@@ -21,7 +21,8 @@ public:
     /// A listener that belongs to no node, so pausing does not reach it. `priority` is not 0.
     [[nodiscard]] Subscription listen(TouchHandlers handlers, int priority);
 
-    /// One event from the host. Fingers that are not down are ignored, except in Began.
+    /// One event from the host. A move, end or cancel of a finger that is not down is ignored, and so is a second
+    /// start of one that is.
     void dispatch(TouchPhase phase, std::span<const Contact> contacts);
     void dispatch(TouchPhase phase, int finger, Vec2 location);
 

@@ -29,7 +29,7 @@ public:
     /// The design area on show. Its origin is always (0, 0).
     Size visibleSize() const;
 
-    /// Frame pixels to a design point.
+    /// Frame pixels per design point.
     float scale() const;
 
     /// Where the visible area lies on the surface, in whole pixels from the bottom left.

@@ -78,8 +78,8 @@ struct SkeletonData {
         std::map<std::size_t, Attachment> attachments;
     };
 
-    /// Reads Spine's JSON export, versions 3.5 to 3.8. Nothing, and a log line that names `source`, if it is
-    /// malformed. The atlas must know the sizes of its pages.
+    /// Reads a skeleton file of format versions 3.5 to 3.8 (docs/assets.md). Nothing, and a log line that names
+    /// `source`, if it is malformed. The atlas must know the sizes of its pages.
     static std::optional<SkeletonData> parse(std::string_view json, const Atlas& atlas, std::string_view source);
 
     /// The file's name without folder and ending.
