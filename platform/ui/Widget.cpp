@@ -67,7 +67,6 @@ bool Widget::onTouchBegan(Touch& touch) {
 void Widget::onTouchMoved(Touch& touch) {
     if (press != Press::None)
         press = hitTest(touch.location()) ? Press::Inside : Press::Outside;
-    recordTouch(TouchPhase::Moved, touch);
     passUp(TouchPhase::Moved, *this, touch);
     report(TouchPhase::Moved);
 }
@@ -81,7 +80,6 @@ void Widget::onTouchCancelled(Touch& touch) {
 }
 
 void Widget::finishTouch(TouchPhase phase, Touch& touch) {
-    recordTouch(phase, touch);
     passUp(phase, *this, touch);
     const bool releasedOnIt = isHighlighted();
     dropHighlight();
@@ -102,9 +100,8 @@ void Widget::recordTouch(TouchPhase phase, const Touch& touch) {
         touchBegan = touch.location();
 }
 
-// A callback may replace itself, so a copy of it is called.
-
 void Widget::report(TouchPhase phase) {
+    // A callback may replace itself, so a copy of it is called.
     if (const TouchCallback callback = touchCallback)
         callback(*this, phase);
 }

@@ -65,7 +65,8 @@ protected:
     /// this one takes touches. The base hands it on to the parent widget.
     virtual void interceptTouch(TouchPhase phase, Widget& sender, Touch& touch);
 
-    /// Stores the touch's location as the position of that phase.
+    /// Keeps the location at which a touch began, for touchBeganPosition; the other phases leave it. For overrides of
+    /// interceptTouch that track the touches of the widgets inside.
     void recordTouch(TouchPhase phase, const Touch& touch);
 
     virtual void onSizeChanged() {}
