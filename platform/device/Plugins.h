@@ -20,8 +20,6 @@ public:
     virtual void onPostNotification(bool /*success*/, const std::string& /*resultJson*/) {}
     /// `active` tells whether the app was in the foreground; `additionalData` is JSON text.
     virtual void onNotification(bool active, const std::string& message, const std::string& additionalData) = 0;
-    virtual void onNotificationOpened(const std::string& /*notificationJson*/) {}
-    virtual void onNotificationReceived(const std::string& /*notificationJson*/) {}
 };
 
 /// What the kit has been told so far.

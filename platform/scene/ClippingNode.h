@@ -13,7 +13,6 @@ public:
 
     /// A stencil pixel counts when its texture alpha exceeds this, whatever the stencil's opacity and program.
     /// From 1 up, the stencil's whole geometry counts.
-    float alphaThreshold() const { return threshold; }
     void setAlphaThreshold(float alpha) { threshold = alpha; }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override;

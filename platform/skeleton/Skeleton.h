@@ -48,7 +48,6 @@ public:
     void setMix(std::string_view from, std::string_view to, Seconds duration);
     void setMixBothWays(std::string_view one, std::string_view other, Seconds duration);
 
-    float timeScale() const { return speed; }
     void setTimeScale(float scale) { speed = scale; }
 
     /// An extra step, to which the time scale applies too. Zero poses the bones for the animations just set; a
