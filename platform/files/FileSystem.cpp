@@ -33,6 +33,11 @@ std::string asFolder(const std::string& path) {
     return (fs::absolute(path, error) / "").lexically_normal();
 }
 
+/// Ends in "/".
+std::string assetRoot() {
+    return asFolder(host().assetRoot);
+}
+
 bool isFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -80,10 +85,6 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }
 
 } // namespace
-
-std::string assetRoot() {
-    return asFolder(host().assetRoot);
-}
 
 std::string writableFolder() {
     return host().dataFolder.empty() ? "" : asFolder(host().dataFolder);

@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
-/// Files of the asset tree and of the writable folder; the host says where the two are. Callable from any thread.
+/// Files of the asset tree and of the writable folder; the host says where the two are. Paths that start with
+/// "file:///android_asset" lead to the root of the asset tree, and so do relative search paths. Callable from any
+/// thread.
 namespace engine::files {
-
-/// Ends in "/". Paths that start with "file:///android_asset" lead here, and so do relative search paths.
-std::string assetRoot();
 
 /// Where settings and caches go. Ends in "/"; empty when the host has given none.
 std::string writableFolder();
