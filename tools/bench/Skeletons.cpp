@@ -23,7 +23,7 @@ constexpr int swarmSize = 370;
 
 /// Four bones, three images and a bending mesh, with a looping walk that keys all of them and fires an event.
 constexpr std::string_view beetle = R"({
-    "skeleton": {"width": 40, "height": 30, "spine": "3.8.99"},
+    "skeleton": {"width": 40, "height": 30},
     "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 10},
               {"name": "left", "parent": "body", "x": -8, "length": 10},
               {"name": "right", "parent": "body", "x": 8, "length": 10}],

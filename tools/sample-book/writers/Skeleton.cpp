@@ -59,10 +59,8 @@ public:
 
     std::vector<Layer> write(const std::string& path, Output& output) {
         const Vec size = source["size"].pair({bounds.width, bounds.height});
-        Json file =
-            Json::object({{"skeleton", Json::object({{"spine", "3.8.99"}, {"width", size.x}, {"height", size.y}})},
-                          {"bones", bones},
-                          {"slots", slots}});
+        Json file = Json::object(
+            {{"skeleton", Json::object({{"width", size.x}, {"height", size.y}})}, {"bones", bones}, {"slots", slots}});
         for (const Json& skin : skins)
             file.member("skins").push(Json::object({{"name", skin.key()}, {"attachments", skin}}));
         Json animations = Json::object();
