@@ -9,7 +9,7 @@ namespace engine {
 enum class Alignment { Left, Center, Right };
 
 struct TextStyle {
-    /// A font file. Empty or unusable: the book's own, fonts/book.ttf or fonts/book.otf.
+    /// A font file. Empty or unusable: the book's own, fonts/book.otf or else fonts/book.ttf.
     std::string font;
     float size = 20;
     Alignment alignment = Alignment::Center;

@@ -5,7 +5,8 @@
 #include <array>
 #include <optional>
 
-/// The pieces of the one-line notations for shapes, motions, sounds and texts.
+/// Small tools for text: the pieces of the one-line notations for shapes, motions, sounds and texts, the two
+/// languages of a text, and content hashes.
 namespace sample {
 
 inline constexpr std::array<std::string_view, 2> languages = {"en", "es"};
