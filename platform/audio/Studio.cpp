@@ -79,7 +79,7 @@ LoadResult System::loadBankFile(std::string_view path) const {
         return LoadResult::Unreadable;
 
     const std::string file = engine::files::fullPath(path);
-    std::optional<Bank> bank = Bank::parse(*text, file.substr(0, file.rfind('/') + 1));
+    std::optional<Bank> bank = Bank::parse(*text, engine::files::folderOf(file));
     if (!bank) {
         engine::log("Malformed bank {}", engine::files::withinAssets(path));
         return LoadResult::Malformed;

@@ -129,6 +129,10 @@ std::string withinAssets(std::string_view path) {
     return file.starts_with(root) ? file.substr(root.size()) : file;
 }
 
+std::string folderOf(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
 std::optional<std::string> read(std::string_view path) {
     const std::string file = fullPath(path);
     if (file.empty()) {

@@ -27,6 +27,9 @@ bool exists(std::string_view path);
 /// The path as seen from the asset root, for the log; a path that leads elsewhere comes back unchanged.
 std::string withinAssets(std::string_view path);
 
+/// The path up to and with its last "/", to which the name of a file beside it is added; "" when it has none.
+std::string folderOf(std::string_view path);
+
 /// The file's bytes. A file that is not there is reported as missing, an unreadable one is logged.
 std::optional<std::string> read(std::string_view path);
 

@@ -54,7 +54,7 @@ Blend forPremultiplied(Blend blend) {
 }
 
 std::string beside(std::string_view file, const std::string& name) {
-    return name.empty() ? name : std::string(file.substr(0, file.rfind('/') + 1)) + name;
+    return name.empty() ? name : files::folderOf(file) + name;
 }
 
 std::optional<EmitterSettings> settingsIn(const Value& file, std::string_view path) {

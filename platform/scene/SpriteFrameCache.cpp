@@ -1,6 +1,7 @@
 #include "scene/SpriteFrameCache.h"
 
 #include "base/Log.h"
+#include "files/FileSystem.h"
 #include "files/PropertyList.h"
 #include "render/TextureCache.h"
 
@@ -52,7 +53,7 @@ bool SpriteFrameCache::addSheet(std::string_view path) {
         log("The sprite sheet {} names no picture", path);
         return false;
     }
-    return add(path, sheet, std::string(path.substr(0, path.rfind('/') + 1)) + pictureName);
+    return add(path, sheet, files::folderOf(path) + pictureName);
 }
 
 bool SpriteFrameCache::addSheet(std::string_view path, std::string_view picture) {

@@ -13,7 +13,7 @@ std::shared_ptr<const SkeletonAsset> readAsset(std::string_view jsonPath, std::s
     if (!atlas)
         return nullptr;
 
-    const std::string folder(atlasPath.substr(0, atlasPath.rfind('/') + 1));
+    const std::string folder = files::folderOf(atlasPath);
     std::vector<Ref<Texture>> pages;
     for (Atlas::Page& page : atlas->pages) {
         const Ref<Texture> texture = Texture::fromFile(folder + page.file);
