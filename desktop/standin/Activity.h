@@ -20,7 +20,7 @@ public:
     /// Why the book cannot start, once it has said so.
     const std::optional<std::string>& failure() const { return startFailure; }
 
-    /// Each does nothing when the book is there already.
+    /// Each does nothing when the book is in that state already.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground; }
