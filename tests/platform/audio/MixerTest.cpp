@@ -53,6 +53,7 @@ TEST_F(Mixer, AnOggLoopIsResampledWithoutAGap) {
     // 100 whole periods, at half the mixer's rate.
     const auto wave = [](double frame) { return static_cast<float>(0.5 * std::sin(frame * std::numbers::pi / 50)); };
     std::vector<float> samples;
+    samples.reserve(5000);
     for (int i = 0; i < 5000; ++i)
         samples.push_back(wave(2 * i));
     writeSound(assets / "loop.ogg", samples, audio::sampleRate / 2, 1, SF_FORMAT_OGG | SF_FORMAT_VORBIS);

@@ -50,7 +50,7 @@ TEST_F(Stage, PicturesStartAtTheBottomLeftAndSurviveANewContext) {
 TEST_F(Book, ScriptTouchesKeepTheirPlacesAndTimes) {
     allowMissing();
     start({});
-    const auto note = [](std::string phase) {
+    const auto note = [](const std::string& phase) {
         return [phase](Touch& touch) {
             engine::trace(phase, "{} {} {}", touch.finger(), touch.location().x, touch.location().y);
             return true;
