@@ -13,6 +13,7 @@ namespace engine::http {
 namespace {
 
 constexpr long maxRedirects = 8;
+/// A new transfer and the exit wake the worker, so it may sleep long while nothing is under way.
 constexpr int idleMilliseconds = 60'000;
 
 /// One request, from the send until its completion has been posted.

@@ -33,6 +33,7 @@ struct EmitterSettings {
 
     /// As an end size or an end radius.
     static constexpr float sameAsStart = -1;
+    /// Room for the total is made before the first step, so a damaged file must not ask for millions.
     static constexpr int maxParticles = 20'000;
 
     /// Nothing when the file is missing (reported) or describes no emitter (logged).

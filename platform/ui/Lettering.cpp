@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 
+// A scene file may state any size: these keep the picture of the letters within reason.
 constexpr float maxFontSize = 1024;
 constexpr float maxWrapWidth = 4096;
 
