@@ -48,8 +48,9 @@ bool Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
         held = true;
     }
     const Seconds asked = driver.elapsed();
-    for (int swipes = 0; !hasTurned() && driver.elapsed() < asked + patience;) {
-        if (how.bySwipe && swipes++ < 4) {
+    while (!hasTurned() && driver.elapsed() < asked + patience) {
+        // A staged page takes its time over the swipes as over the arrows; one that ignores them gets the arrow.
+        if (how.bySwipe && driver.elapsed() < asked + patience / 2) {
             swipeAcross(way, how.holding && !held);
             held = how.holding;
         } else {

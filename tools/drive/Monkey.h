@@ -27,8 +27,8 @@ public:
         bool holding = false;
     };
     /// Asks that way every half second until the page lets go, as a staged page may need; a page that ignores
-    /// swipes gets the arrow after a few. The held finger comes down before the arrow, or once a swipe is under
-    /// way, since the swipe follows the first finger only. It leaves at a moment of the seed's choosing: in the
+    /// swipes gets the arrow after half the patience. The held finger comes down before the arrow, or once a swipe is
+    /// under way, since the swipe follows the first finger only. It leaves at a moment of the seed's choosing: in the
     /// frame the turn was asked in, as the next page enters, during the turn or after it. A page that waits for it
     /// to lift before it turns has it lifted. True when a page entered and is at rest.
     bool leave(TurnDirection way, Departure how, engine::Seconds patience);
