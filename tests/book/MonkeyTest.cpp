@@ -102,10 +102,11 @@ protected:
         drive::Monkey monkey(*this, seed);
         monkey.fidget(static_cast<int>(seed % 7));
         // A page that lets go of its own accord may have gone already, and forwards.
-        if (trace.has("page"))
+        const drive::Monkey::Left left =
+            trace.has("page") ? drive::Monkey::Left::OfItsOwnAccord : monkey.leave(way, how, patience);
+        ASSERT_NE(left, drive::Monkey::Left::Not) << "the page never let go";
+        if (left == drive::Monkey::Left::OfItsOwnAccord)
             way = TurnDirection::Forward;
-        else
-            ASSERT_TRUE(monkey.leave(way, how, patience)) << "the page never let go";
         ASSERT_TRUE(awaitRest(patience));
         std::vector<engine::audio::Loop> loopsOfThePage = std::exchange(watch, std::nullopt)->loops;
         // Long enough for the fades of a turn.

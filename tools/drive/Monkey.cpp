@@ -34,27 +34,27 @@ void Monkey::settle() {
     }
 }
 
-bool Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
-    const Driver::Position from = Driver::position();
-    // The book model moves on as soon as a turn is chosen, before the next page is built.
-    const auto hasTurned = [from] { return Driver::position() != from; };
+Monkey::Left Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
+    leavingFrom = Driver::position();
     // In frames after the turn began: 0 is before the page is replaced, 1 as the next page enters; -1 at rest.
     const std::array moments{0, 1, between(2, 60), -1};
     const int liftAfter = moments[between(0, int{moments.size()} - 1)];
     staysOnThePage = true;
     bool held = false;
+    bool unasked = false;
     if (how.holding && !how.bySwipe) {
         holdOn();
         held = true;
+        unasked = hasTurned();
     }
     const Seconds asked = driver.elapsed();
     while (!hasTurned() && driver.elapsed() < asked + patience) {
         // A staged page takes its time over the swipes as over the arrows; one that ignores them gets the arrow.
         if (how.bySwipe && driver.elapsed() < asked + patience / 2) {
-            swipeAcross(way, how.holding && !held);
+            unasked = swipeAcross(way, how.holding && !held);
             held = how.holding;
         } else {
-            driver.press(way == TurnDirection::Forward ? "rightButton" : "leftButton");
+            unasked = pressArrow(way);
         }
         for (int frame = 0; frame < Driver::frameRate / 2 && !hasTurned(); ++frame)
             driver.step();
@@ -73,11 +73,29 @@ bool Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
     const bool atRest = hasTurned() && driver.awaitRest(patience);
     if (held)
         letGo();
-    return atRest;
+    return !atRest ? Left::Not : unasked ? Left::OfItsOwnAccord : Left::AsAsked;
+}
+
+/// The book model moves on as soon as a turn is chosen, before the next page is built.
+bool Monkey::hasTurned() const {
+    return Driver::position() != leavingFrom;
+}
+
+/// Whether the page went before the finger lifted.
+bool Monkey::pressArrow(TurnDirection way) {
+    const engine::Node* arrow = Driver::nodeNamed(way == TurnDirection::Forward ? "rightButton" : "leftButton");
+    if (!arrow)
+        return false;
+    driver.down(Driver::centerOf(*arrow));
+    driver.step();
+    const bool gone = hasTurned();
+    driver.up();
+    return gone;
 }
 
 /// Nearly the whole width and quick, as the longest swipe that any page asks for. A held finger joins on the way.
-void Monkey::swipeAcross(TurnDirection way, bool holding) {
+/// Whether the page went before the swipe ended.
+bool Monkey::swipeAcross(TurnDirection way, bool holding) {
     const engine::Size screen = engine::Screen::instance().visibleSize();
     const bool forwards = way == TurnDirection::Forward;
     Vec2 from;
@@ -94,7 +112,9 @@ void Monkey::swipeAcross(TurnDirection way, bool holding) {
         if (holding && frame == joining)
             driver.down(somewhere(), holdingFinger);
     }
+    const bool gone = hasTurned();
     driver.up();
+    return gone;
 }
 
 /// A finger put down on the page that rests there, wandering a little, and stays.

@@ -26,12 +26,19 @@ public:
         /// With another finger resting on the page while the turn is asked for, lifted or cancelled once it began.
         bool holding = false;
     };
+    enum class Left {
+        AsAsked,
+        /// Before the hold or the touch that asked had ended, as a page that moves on by itself may.
+        OfItsOwnAccord,
+        /// No page entered, or none came to rest.
+        Not,
+    };
     /// Asks that way every half second until the page lets go, as a staged page may need; a page that ignores
-    /// swipes gets the arrow after half the patience. The held finger comes down before the arrow, or once a swipe is
-    /// under way, since the swipe follows the first finger only. It leaves at a moment of the seed's choosing: in the
-    /// frame the turn was asked in, as the next page enters, during the turn or after it. A page that waits for it
-    /// to lift before it turns has it lifted. True when a page entered and is at rest.
-    bool leave(TurnDirection way, Departure how, engine::Seconds patience);
+    /// swipes gets the arrow after half the patience. The held finger comes down before the arrow, or once a swipe
+    /// is under way, since the swipe follows the first finger only. It leaves at a moment of the seed's choosing: in
+    /// the frame the turn was asked in, as the next page enters, during the turn or after it. A page that waits for
+    /// it to lift before it turns has it lifted.
+    Left leave(TurnDirection way, Departure how, engine::Seconds patience);
 
 private:
     void act();
@@ -46,7 +53,9 @@ private:
     void awayAndBack();
     void longFrame();
     void pause();
-    void swipeAcross(TurnDirection way, bool holding);
+    bool hasTurned() const;
+    bool pressArrow(TurnDirection way);
+    bool swipeAcross(TurnDirection way, bool holding);
     void holdOn();
     void letGo();
 
@@ -65,6 +74,7 @@ private:
     /// Apart from the arrows' and the swipes' finger 0.
     static constexpr int holdingFinger = 1;
     bool staysOnThePage = false;
+    Driver::Position leavingFrom{};
 };
 
 } // namespace drive
