@@ -178,6 +178,7 @@ private:
     /// The loops of the page being left, from its loops at the start to those it starts until the next page is at
     /// rest: after the turn has been chosen, a touch that the page hears, one of its actions or listeners or its exit
     /// may still start one. The next page's loops start while it is built and as it enters, and the music is no loop.
+    /// One that the next page started from an action during the turn would be counted here: no page does.
     struct LoopsOfThePage {
         explicit LoopsOfThePage(Place from) : from(from) {}
 
