@@ -18,6 +18,10 @@ public:
     /// The last step. It stays while the finger rests.
     Vec2 delta() const { return current - previous; }
 
+    /// False once it has ended or been cancelled, also for a holder that was not told: an earlier listener may have
+    /// stopped the event, or it came during a transition.
+    bool isDown() const { return down; }
+
     /// Keeps the event in hand from the listeners that have not heard it yet.
     void stopPropagation() { stopped = true; }
 
@@ -29,6 +33,7 @@ private:
     Vec2 previous;
     Vec2 current;
     bool stopped = false;
+    bool down = true;
 };
 
 } // namespace engine

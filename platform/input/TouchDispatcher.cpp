@@ -52,8 +52,10 @@ std::shared_ptr<TouchDispatcher::Finger> TouchDispatcher::track(TouchPhase phase
     Touch& touch = *finger->touch;
     if (phase == TouchPhase::Moved || contact.location != touch.current)
         touch.previous = std::exchange(touch.current, contact.location);
-    if (phase != TouchPhase::Moved)
+    if (phase != TouchPhase::Moved) {
+        touch.down = false;
         fingers.erase(known);
+    }
     return finger;
 }
 

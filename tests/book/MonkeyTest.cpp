@@ -26,8 +26,9 @@ std::string nameOf(const testing::TestParamInfo<Share>& info) {
 } // namespace
 
 /// A restless reader on every page: random fingers for a while, and then the book must still turn and open its menu.
-/// Every page is also left, forwards and backwards, in the middle of a few random fingers: that moves exactly one
-/// page, puts the torch out and leaves none of the page's loops playing.
+/// Every page is also left, forwards and backwards, in the middle of a few random fingers, by the arrow and by a swipe,
+/// once with a finger still down: that moves exactly one page, puts the torch out and leaves none of the page's loops
+/// playing, those it starts while it leaves included.
 class Restless : public Book, public testing::WithParamInterface<Share> {
 protected:
     static constexpr Seconds fingering = 6s;
@@ -37,6 +38,9 @@ protected:
         trace.echo = [this](const drive::Trace::Line& line) {
             if (line.text.starts_with("torch "))
                 torchOn = line.text == "torch on";
+            // These two come on the main thread only.
+            else if ((line.text.starts_with("page ") || line.text.starts_with("sound ")) && watch)
+                watch->hear(line.text, elapsed());
         };
     }
 
@@ -86,23 +90,25 @@ protected:
         }
     }
 
-    /// From `from`, in the middle of a few random fingers, the arrow that way.
-    void leave(Place from, TurnDirection way, std::uint32_t seed) {
-        SCOPED_TRACE(fmt::format("leaving {} of chapter {} after the fingers of {}", from.page, from.chapter, seed));
+    /// From `from`, in the middle of a few random fingers, that way as `how` says.
+    void leave(Place from, TurnDirection way, drive::Monkey::Departure how, std::uint32_t seed) {
+        SCOPED_TRACE(fmt::format("leaving {} of chapter {} {}{} after the fingers of {}", from.page, from.chapter,
+                                 how.bySwipe ? "by a swipe" : "by the arrow", how.holding ? " with a finger down" : "",
+                                 seed));
         ASSERT_EQ(placeNow(), from);
         const int failuresBefore = failures();
         mark();
-        std::vector<engine::audio::Loop> loopsOfThePage = engine::audio::loops();
-        drive::Monkey(*this, seed).fidget(static_cast<int>(seed % 7));
+        watch.emplace(from);
+        drive::Monkey monkey(*this, seed);
+        monkey.fidget(static_cast<int>(seed % 7));
         // A page that lets go of its own accord may have gone already, and forwards.
-        if (trace.has("page")) {
+        const drive::Monkey::Left left =
+            trace.has("page") ? drive::Monkey::Left::OfItsOwnAccord : monkey.leave(way, how, patience);
+        ASSERT_NE(left, drive::Monkey::Left::Not) << "the page never let go";
+        if (left == drive::Monkey::Left::OfItsOwnAccord)
             way = TurnDirection::Forward;
-        } else {
-            std::ranges::copy(engine::audio::loops(), std::back_inserter(loopsOfThePage));
-            ASSERT_TRUE(way == TurnDirection::Forward ? readOn(patience) : readBack(patience))
-                << "the page never let go";
-        }
         ASSERT_TRUE(awaitRest(patience));
+        std::vector<engine::audio::Loop> loopsOfThePage = std::exchange(watch, std::nullopt)->loops;
         // Long enough for the fades of a turn.
         wait(1.5s);
 
@@ -115,6 +121,13 @@ protected:
         EXPECT_THAT(filesOf(leftOver), testing::IsEmpty()) << "loops of the page play on";
         if (failures() > failuresBefore)
             std::cout << "The trace of the turn:" << trace << '\n';
+    }
+
+    /// Each page is left once each way: by the arrow one way and by a swipe the other, and once of the two with a
+    /// finger down. The seed of its forward leave chooses which.
+    static drive::Monkey::Departure departureOf(std::uint32_t pageSeed, TurnDirection way) {
+        const bool back = way == TurnDirection::Back;
+        return {.bySwipe = ((pageSeed & 1) != 0) != back, .holding = ((pageSeed & 2) != 0) != back};
     }
 
     /// MONKEY_SEEDS=N tries other seeds, from N on; the seeds of the suite start at 1.
@@ -149,18 +162,60 @@ protected:
             ASSERT_NO_FATAL_FAILURE(survive(place, seed));
             ASSERT_NO_FATAL_FAILURE(goTo(place));
             if (placeAfter(place)) {
-                ASSERT_NO_FATAL_FAILURE(leave(place, TurnDirection::Forward, seed));
+                ASSERT_NO_FATAL_FAILURE(
+                    leave(place, TurnDirection::Forward, departureOf(seed, TurnDirection::Forward), seed));
             }
         }
         for (std::size_t at = std::min(last, places.size() - 1); at > first; --at) {
+            const auto seed = static_cast<std::uint32_t>(firstSeed() + at);
             ASSERT_NO_FATAL_FAILURE(goTo(places[at]));
-            ASSERT_NO_FATAL_FAILURE(
-                leave(places[at], TurnDirection::Back, static_cast<std::uint32_t>(firstSeed() + 1000 + at)));
+            ASSERT_NO_FATAL_FAILURE(leave(places[at], TurnDirection::Back, departureOf(seed, TurnDirection::Back),
+                                          static_cast<std::uint32_t>(firstSeed() + 1000 + at)));
         }
     }
 
 private:
+    /// The loops of the page being left, from its loops at the start to those it starts until the next page is at
+    /// rest: after the turn has been chosen, a touch that the page hears, one of its actions or listeners or its exit
+    /// may still start one. The next page's loops start while it is built and as it enters, and the music is no loop.
+    /// One that the next page started from an action during the turn would be counted here: no page does.
+    struct LoopsOfThePage {
+        explicit LoopsOfThePage(Place from) : from(from) {}
+
+        void hear(std::string_view line, Seconds now) {
+            if (line.starts_with("page "))
+                entry = now;
+            else if (line.starts_with("sound ") && line.ends_with(" loop") && byThePage(now))
+                addNewest(line.substr(6, line.size() - 11));
+        }
+
+        bool byThePage(Seconds now) const {
+            if (placeNow() == from)
+                return true;
+            // The next page is built once its place is chosen and before it becomes the current page ...
+            if (QORManager::sharedQORManager()->currentPage == leaving)
+                return false;
+            // ... and it enters last in a frame.
+            return entry != now;
+        }
+
+        void addNewest(std::string_view file) {
+            const std::vector<engine::audio::Loop> playing = engine::audio::loops();
+            const auto newest = std::find_if(playing.rbegin(), playing.rend(), [&](const engine::audio::Loop& loop) {
+                return engine::files::withinAssets(loop.file) == file;
+            });
+            if (newest != playing.rend())
+                loops.push_back(*newest);
+        }
+
+        const Place from;
+        const QORPage* const leaving = QORManager::sharedQORManager()->currentPage;
+        std::vector<engine::audio::Loop> loops = engine::audio::loops();
+        std::optional<Seconds> entry;
+    };
+
     std::atomic<bool> torchOn = false;
+    std::optional<LoopsOfThePage> watch;
 };
 
 TEST_P(Restless, FingersOnEveryPage) {

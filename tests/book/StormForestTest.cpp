@@ -33,3 +33,11 @@ TEST_F(Book, TheFirstTurnBringsTheStormAndTheDialogAndTheNextOneLeaves) {
     EXPECT_THAT(trace, Has("sound *fx_greyfallow_p79_forest.ogg loop"));
     EXPECT_EQ(channels(trace), withForest);
 }
+
+// The page keeps the swipe as it was while it leaves, so the end of a finger lifted during the turn reaches nobody.
+TEST_F(Book, AFingerLiftedWhileTheForestTurnsAwayLeavesTheNextPageItsSwipe) {
+    openStory(79);
+    play("press rightButton; wait 3; down 768 1200 1; wait 0.5; press rightButton; await page; up 1; await rest");
+    play("mark; swipe 200 1000 1300 1000 0.3; wait 1.5");
+    EXPECT_THAT(trace, Has("page greyfallow_p79"));
+}

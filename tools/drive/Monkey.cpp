@@ -34,6 +34,107 @@ void Monkey::settle() {
     }
 }
 
+Monkey::Left Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
+    leavingFrom = Driver::position();
+    // In frames after the turn began: 0 is before the page is replaced, 1 as the next page enters; -1 at rest.
+    const std::array moments{0, 1, between(2, 60), -1};
+    const int liftAfter = moments[between(0, int{moments.size()} - 1)];
+    staysOnThePage = true;
+    bool held = false;
+    bool unasked = false;
+    if (how.holding && !how.bySwipe) {
+        holdOn();
+        held = true;
+        unasked = hasTurned();
+    }
+    const Seconds asked = driver.elapsed();
+    while (!hasTurned() && driver.elapsed() < asked + patience) {
+        // A staged page takes its time over the swipes as over the arrows; one that ignores them gets the arrow.
+        if (how.bySwipe && driver.elapsed() < asked + patience / 2) {
+            unasked = swipeAcross(way, how.holding && !held);
+            held = how.holding;
+        } else {
+            unasked = pressArrow(way);
+        }
+        for (int frame = 0; frame < Driver::frameRate / 2 && !hasTurned(); ++frame)
+            driver.step();
+        // A page may keep its turn until the finger is off it.
+        if (held && !hasTurned() && driver.elapsed() - asked > 2s) {
+            letGo();
+            held = false;
+        }
+    }
+    staysOnThePage = false;
+    if (held && (!hasTurned() || liftAfter >= 0)) {
+        driver.step(hasTurned() ? liftAfter : 0);
+        letGo();
+        held = false;
+    }
+    const bool atRest = hasTurned() && driver.awaitRest(patience);
+    if (held)
+        letGo();
+    return !atRest ? Left::Not : unasked ? Left::OfItsOwnAccord : Left::AsAsked;
+}
+
+/// The book model moves on as soon as a turn is chosen, before the next page is built.
+bool Monkey::hasTurned() const {
+    return Driver::position() != leavingFrom;
+}
+
+/// Whether the page went before the finger lifted.
+bool Monkey::pressArrow(TurnDirection way) {
+    const engine::Node* arrow = Driver::nodeNamed(way == TurnDirection::Forward ? "rightButton" : "leftButton");
+    if (!arrow)
+        return false;
+    driver.down(Driver::centerOf(*arrow));
+    driver.step();
+    const bool gone = hasTurned();
+    driver.up();
+    return gone;
+}
+
+/// Nearly the whole width and quick, as the longest swipe that any page asks for. A held finger joins on the way.
+/// Whether the page went before the swipe ended.
+bool Monkey::swipeAcross(TurnDirection way, bool holding) {
+    const engine::Size screen = engine::Screen::instance().visibleSize();
+    const bool forwards = way == TurnDirection::Forward;
+    Vec2 from;
+    do {
+        from = {screen.width * (forwards ? 0.985f : 0.015f), screen.height * between(0.2f, 0.8f)};
+    } while (onAControl(from));
+    const Vec2 to{screen.width * (forwards ? 0.015f : 0.985f), from.y + between(-40.0f, 40.0f)};
+    const int frames = between(6, 24);
+    const int joining = between(1, frames - 1);
+    driver.down(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        driver.step();
+        driver.move(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+        if (holding && frame == joining)
+            driver.down(somewhere(), holdingFinger);
+    }
+    const bool gone = hasTurned();
+    driver.up();
+    return gone;
+}
+
+/// A finger put down on the page that rests there, wandering a little, and stays.
+void Monkey::holdOn() {
+    const Vec2 start = somewhere();
+    driver.down(start, holdingFinger);
+    for (int frames = between(0, 90); frames > 0; --frames) {
+        driver.step();
+        if (chance(0.2f))
+            driver.move(near(start, 30), holdingFinger);
+    }
+}
+
+void Monkey::letGo() {
+    if (chance(0.25f))
+        driver.cancel(holdingFinger);
+    else
+        driver.up(holdingFinger);
+}
+
 void Monkey::act() {
     struct Odds {
         int percent;

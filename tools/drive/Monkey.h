@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/TurnDirection.h"
 #include "drive/Driver.h"
 
 #include <random>
@@ -19,6 +20,26 @@ public:
     /// Answers any alert and closes the menu, as a reader who wants to go on would.
     void settle();
 
+    struct Departure {
+        /// By the book's own swipe, or else by the arrow.
+        bool bySwipe = false;
+        /// With another finger resting on the page while the turn is asked for, lifted or cancelled once it began.
+        bool holding = false;
+    };
+    enum class Left {
+        AsAsked,
+        /// Before the hold or the touch that asked had ended, as a page that moves on by itself may.
+        OfItsOwnAccord,
+        /// No page entered, or none came to rest.
+        Not,
+    };
+    /// Asks that way every half second until the page lets go, as a staged page may need; a page that ignores
+    /// swipes gets the arrow after half the patience. The held finger comes down before the arrow, or once a swipe
+    /// is under way, since the swipe follows the first finger only. It leaves at a moment of the seed's choosing: in
+    /// the frame the turn was asked in, as the next page enters, during the turn or after it. A page that waits for
+    /// it to lift before it turns has it lifted.
+    Left leave(TurnDirection way, Departure how, engine::Seconds patience);
+
 private:
     void act();
     void tap();
@@ -32,6 +53,11 @@ private:
     void awayAndBack();
     void longFrame();
     void pause();
+    bool hasTurned() const;
+    bool pressArrow(TurnDirection way);
+    bool swipeAcross(TurnDirection way, bool holding);
+    void holdOn();
+    void letGo();
 
     engine::Vec2 anywhere();
     engine::Vec2 somewhere();
@@ -45,7 +71,10 @@ private:
     Driver& driver;
     std::mt19937 random;
     static constexpr int menuFinger = 9;
+    /// Apart from the arrows' and the swipes' finger 0.
+    static constexpr int holdingFinger = 1;
     bool staysOnThePage = false;
+    Driver::Position leavingFrom{};
 };
 
 } // namespace drive

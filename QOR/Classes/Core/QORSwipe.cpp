@@ -18,7 +18,8 @@ QORSwipe* QORSwipe::sharedQORSwipe() {
 }
 
 bool QORSwipe::onTouchBegan(Touch& touch) {
-    if (!trackedTouch) {
+    // A touch whose end never reached us, taken by the menu or lost in a turn, must not block every later swipe.
+    if (!trackedTouch || !trackedTouch->isDown()) {
         trackedTouch = &touch;
         startTime = device::now();
     }

@@ -49,6 +49,11 @@ TEST_F(Touches, GoFrontToBackBetweenTheFixedPrioritiesAndThenToClaimantsOnly) {
 TEST_F(Touches, AreKeptFromLaterListenersBySwallowingAndStopping) {
     scene->listen(
         {.allAtOnce = [&](TouchPhase, auto touches) { record.push_back(fmt::format("{} left", touches.size())); }});
+    Ref<Touch> kept;
+    addTo(scene)->listen({.began = [&](Touch& touch) {
+        kept = &touch;
+        return true;
+    }});
     addTo(scene)->listen(noting("under"));
     addTo(scene)->listen({.began = [](Touch& touch) { return touch.finger() == 1; }, .swallows = true});
     addTo(scene)->listen(
@@ -57,7 +62,10 @@ TEST_F(Touches, AreKeptFromLaterListenersBySwallowingAndStopping) {
     const TouchDispatcher::Contact two[] = {{0, {}}, {1, {}}};
     TouchDispatcher::instance().dispatch(Began, two);
     EXPECT_THAT(takeRecord(), ElementsAre("under", "1 left"));
+    ASSERT_TRUE(kept && kept->isDown());
     EXPECT_THAT(send(Ended, 0), IsEmpty());
+    // A claimant that was not told can still see that it is over.
+    EXPECT_FALSE(kept->isDown());
     EXPECT_THAT(send(Began, 0), ElementsAre("under", "1 left"));
 }
 
