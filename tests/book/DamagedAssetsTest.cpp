@@ -2,22 +2,16 @@
 #include "Model/QORBookModel.h"
 #include "files/PropertyList.h"
 #include "support/Book.h"
+#include "support/Damage.h"
 #include "support/TemporaryFolder.h"
 
 #include <scene_generated.h>
-
-#include <fstream>
 
 using namespace testing;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 /// The first picture or emitter file that the scene names, depth first, whose path ends so.
 std::string firstFileIn(const std::string& scene, std::string_view ending) {
@@ -42,22 +36,6 @@ std::string firstFileIn(const std::string& scene, std::string_view ending) {
 
 std::string storyScene(int page) {
     return fmt::format("QOR/escenas/ipad/greyfallow/greyfallow_p{}_ipad.csb", page);
-}
-
-enum class Damage { Missing, Truncated, Corrupted };
-
-/// Missing, half of it, or its middle half scrambled: what a failed copy or a bad disk leaves.
-void damage(const fs::path& file, const std::string& sound, Damage how) {
-    fs::remove(file);
-    if (how == Damage::Missing)
-        return;
-    std::string bytes = sound;
-    if (how == Damage::Truncated)
-        bytes.resize(bytes.size() / 2);
-    else
-        for (std::size_t at = bytes.size() / 4; at < bytes.size() * 3 / 4; ++at)
-            bytes[at] = static_cast<char>(bytes[at] ^ 0x5a ^ (at & 0xff));
-    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 /// One kind of asset, the story page that uses it (entered by turning from the page before) and what the reader
@@ -120,38 +98,13 @@ const Asset assets[] = {
 
 class DamagedAssets : public Book, public WithParamInterface<std::tuple<Asset, Damage>> {
 protected:
-    /// Some line of the log names the file.
-    bool logNames(const std::string& file) const {
-        const std::string name = fs::path(file).filename();
-        for (const std::string_view word : {"log", "missing"})
-            for (const std::string& line : trace.of(word))
-                if (line.find(name) != std::string::npos)
-                    return true;
-        return false;
-    }
-
     void turnOn() { play(std::get<0>(GetParam()).turn); }
 
     static QORManager& manager() { return *QORManager::sharedQORManager(); }
 };
 
-const char* named(Damage how) {
-    constexpr const char* names[] = {"Missing", "Truncated", "Corrupted"};
-    return names[static_cast<int>(how)];
-}
-
-void PrintTo(Damage how, std::ostream* out) {
-    *out << named(how);
-}
-
 void PrintTo(const Asset& asset, std::ostream* out) {
     *out << asset.kind;
-}
-
-/// "SceneTruncated": the kind of a row of either table, and its damage.
-template <class Row>
-std::string caseName(const TestParamInfo<std::tuple<Row, Damage>>& info) {
-    return std::string(std::get<0>(info.param).kind) + named(std::get<1>(info.param));
 }
 
 } // namespace
@@ -174,7 +127,7 @@ TEST_P(DamagedAssets, AreNamedInTheLogAndTheReaderGoesOn) {
     turnOn();
     play(asset.use);
     EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page);
-    EXPECT_TRUE(logNames(file)) << file;
+    EXPECT_TRUE(namesFile(trace, file)) << file;
 
     mark();
     turnOn();
