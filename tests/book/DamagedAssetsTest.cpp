@@ -49,6 +49,11 @@ struct Asset {
     /// Without it there is no book to go on with.
     bool holdsTheBook = false;
     int chapter = 2;
+    /// A page may do without it by design, so that its absence is quiet.
+    bool optional = false;
+    /// How the reader leaves the page afterwards, and by how many pages.
+    const char* leave = nullptr;
+    int leaveBy = 1;
 };
 
 constexpr const char* holdTheWindow = "down 768 950; wait 1; up; wait 1";
@@ -94,11 +99,27 @@ const Asset assets[] = {
     // Without page controls there is no arrow to press.
     {"Buttons", 33, [] { return std::string("QOR/ui/buttons/buttons_ipad.csb"); }, "wait 1",
      "swipe 1300 1000 200 1000 0.3; await rest"},
+    {"Dialog", 30, [] { return std::string("Texts/ipad/greyfallow/dialog_1_greyfallow_ipad_p30_en.png"); }, "wait 1",
+     "read-on 20; await rest", false, 2, true},
+    // The last page of the book: the reader can only go back.
+    {"SharedText", 6, [] { return std::string("Texts/ipad/z.commons/endOfVolume_en.png"); }, "wait 1",
+     "read-on 20; await rest", false, 4, false, "swipe 200 1000 1300 1000 0.3; await rest", -1},
+    {"ChapterPicture", 33, [] { return std::string("Menu/chapterImages/chapterImage_greyfallow_ipad.png"); },
+     openTheMenu},
+    {"TurnSound", 33, [] { return std::string("FX/interface/FX_turnPageForward.mp3"); }},
+    // Played before the first page, at every start.
+    {"IntroSkeleton", 33, [] { return std::string("Spines/miscelaneo/spine_intro_p1.json"); }},
+    {"IntroAtlas", 33, [] { return std::string("Spines/miscelaneo/spine_intro_p1.atlas"); }},
+    {"MaskScene", 11, [] { return std::string("QOR/utils/QORMask.csb"); }},
 };
 
 class DamagedAssets : public Book, public WithParamInterface<std::tuple<Asset, Damage>> {
 protected:
     void turnOn() { play(std::get<0>(GetParam()).turn); }
+    void leave() {
+        const Asset& asset = std::get<0>(GetParam());
+        play(asset.leave ? asset.leave : asset.turn);
+    }
 
     static QORManager& manager() { return *QORManager::sharedQORManager(); }
 };
@@ -127,12 +148,14 @@ TEST_P(DamagedAssets, AreNamedInTheLogAndTheReaderGoesOn) {
     turnOn();
     play(asset.use);
     EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page);
-    EXPECT_TRUE(namesFile(trace, file)) << file;
+    if (!asset.optional || how != Damage::Missing) {
+        EXPECT_TRUE(namesFile(trace, file)) << file;
+    }
 
     mark();
-    turnOn();
+    leave();
     EXPECT_THAT(trace, Has("page"));
-    EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page + 1);
+    EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page + asset.leaveBy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, DamagedAssets,
