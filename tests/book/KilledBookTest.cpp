@@ -86,9 +86,12 @@ public:
         }
     }
 
-    void kill() {
+    /// Whether it was still running.
+    bool kill() {
+        const bool running = ::waitpid(pid, nullptr, WNOHANG) == 0;
         ::kill(pid, SIGKILL);
         finish();
+        return running;
     }
 
     /// Its exit status, once it has ended by itself.
@@ -173,10 +176,31 @@ Position positionOf(const std::string& fields) {
     return position;
 }
 
-class KilledBook : public TestWithParam<std::uint32_t> {
+/// What differs between the two device classes for a reader's fingers, in design points.
+struct Device {
+    const char* kind;
+    const char* option;
+    /// The device's name in asset paths.
+    const char* word;
+    const char* swipe;
+    /// The middle of the page strip of the sample book's open menu, and the spacing of its thumbnails.
+    int stripX, stripY, thumbnailStep;
+};
+
+const Device tablet{"Tablet", "tablet", "ipad", "swipe 1300 1000 200 1000 0.3", 768, 560, 246};
+const Device phone{"Phone", "phone", "iphone", "swipe 600 500 40 500 0.3", 320, 420, 137};
+
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.kind;
+}
+
+/// Kept apart from the test's random choices, so that a seed is one set of moments whatever the device.
+class Killed : public Test {
 protected:
-    std::vector<std::string> options(std::vector<std::string> more) const {
-        more.insert(more.begin(), {"--data-dir", data.path()});
+    explicit Killed(std::uint32_t seed) : random(seed) {}
+
+    std::vector<std::string> options(const Device& device, std::vector<std::string> more) const {
+        more.insert(more.begin(), {"--data-dir", data.path(), "--device", device.option});
         return more;
     }
 
@@ -205,39 +229,84 @@ protected:
         return std::chrono::milliseconds(std::uniform_int_distribution<long>(0, span.count())(random));
     }
 
-    std::mt19937 random{GetParam()};
+    std::mt19937 random;
     TemporaryFolder data;
+};
+
+/// A way to turn, as script lines that make one turn at most; how often they come, and how many pages one such turn
+/// goes forward.
+struct Way {
+    const char* kind;
+    std::function<std::string(const Device&)> turn;
+    int times;
+    int pages = 1;
+};
+
+const Way ways[] = {
+    // As often as a reader might try, since a page may hold the turn back a while.
+    {"Swipe", [](const Device& device) { return fmt::format("{}\nwait 0.5\n", device.swipe); }, 300},
+    {"Arrow", [](const Device&) { return std::string("read-on 20\nawait rest\n"); }, 60},
+    // A tap on the thumbnail two pages on chooses it, a second goes there.
+    {"Menu",
+     [](const Device& device) {
+         return fmt::format("press menuButton\nwait 1.3\ntap {} {}\nwait 2.1\ntap {} {}\nawait page\nawait rest\n",
+                            device.stripX + 2 * device.thumbnailStep, device.stripY, device.stripX, device.stripY);
+     },
+     30, 2},
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.kind;
+}
+
+class KilledBookTurning : public Killed, public WithParamInterface<std::tuple<Device, Way, std::uint32_t>> {
+protected:
+    KilledBookTurning() : Killed(std::get<2>(GetParam())) {}
+};
+
+class KilledBookDownloading : public Killed, public WithParamInterface<std::tuple<Device, std::uint32_t>> {
+protected:
+    KilledBookDownloading() : Killed(std::get<1>(GetParam())) {}
 };
 
 } // namespace
 
-TEST_P(KilledBook, WhileTurningRestartsOnThePageBeforeOrAfter) {
+TEST_P(KilledBookTurning, RestartsOnThePageBeforeOrAfter) {
+    const auto& [device, way, seed] = GetParam();
+    // Far more turns than the kill leaves time for, from early in the longest chapter.
     std::string turns = "await rest\n";
-    for (int turn = 0; turn < 40; ++turn)
-        turns += "swipe 1300 1000 200 1000 0.3\nawait rest\n";
+    for (int turn = 0; turn < way.times; ++turn)
+        turns += way.turn(device);
     Position last;
     {
-        Child reading(options({"--set", "currentChapter=2", "--set", "currentPage=62", "--set", "swipe=true", "--set",
-                               "music=true"}),
+        Child reading(options(device, {"--set", "currentChapter=2", "--set", "currentPage=2", "--set", "swipe=true",
+                                       "--set", "music=true"}),
                       turns);
         ASSERT_TRUE(reading.readUntil("page", Clock::now() + std::chrono::seconds(60)));
-        reading.readFor(someMomentOf(std::chrono::milliseconds(4000)));
-        reading.kill();
+        reading.readFor(someMomentOf(std::chrono::milliseconds(2500)));
+        EXPECT_TRUE(reading.kill()) << "the turns were over before the kill";
         last = positionOf(reading.of("page").back());
     }
     expectWholeFiles();
 
-    Child again(options({}), "await rest\n");
+    Child again(options(device, {}), "await rest\n");
     EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
     ASSERT_FALSE(again.of("page").empty());
     const Position restarted = positionOf(again.of("page").front());
     EXPECT_EQ(restarted.chapter, last.chapter);
-    EXPECT_THAT(restarted.page, AnyOf(last.page, last.page + 1));
+    EXPECT_THAT(restarted.page, AnyOf(last.page, last.page + way.pages));
     EXPECT_THAT(again.of("log"), Each(Not(HasSubstr("damaged"))));
     EXPECT_THAT(drafts(), IsEmpty());
 }
 
-TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
+INSTANTIATE_TEST_SUITE_P(Book, KilledBookTurning, Combine(Values(tablet, phone), ValuesIn(ways), Values(1u, 2u)),
+                         [](const TestParamInfo<std::tuple<Device, Way, std::uint32_t>>& info) {
+                             return fmt::format("{}{}{}", std::get<0>(info.param).kind, std::get<1>(info.param).kind,
+                                                std::get<2>(info.param));
+                         });
+
+TEST_P(KilledBookDownloading, KeepsNoHalfFileAndFetchesItAgain) {
+    const auto& [device, seed] = GetParam();
     // Large pictures, so that a kill may come in the middle of one.
     std::vector<fs::path> pictures;
     for (const auto& entry : fs::directory_iterator(fs::path(BOOK_SAMPLE_DIR) / "Art"))
@@ -262,7 +331,7 @@ TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
                  {R"({"version": 1, "linkA": "https://example.org/a", "linkB": "allapps",
                       "linkC": "https://example.org/c", "linkD": "https://example.org/d"})"});
     served["book_end.jpg"] = bytesOf(pictures[3]);
-    server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {served["book_end.jpg"]});
+    server.serve(fmt::format("remoteAds_inApp/sequel/ad_sequel_{}_en.jpg", device.word), {served["book_end.jpg"]});
 
     // A stored picture is the one served or none; a listed one is there.
     const auto expectNoHalfFile = [&] {
@@ -284,7 +353,7 @@ TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
         }
     };
 
-    const std::vector<std::string> online = options({"--content-server", server.url()});
+    const std::vector<std::string> online = options(device, {"--content-server", server.url()});
     {
         Child reading(online, "await network\nwait 1\n");
         // Loopback answers at once: the requests and writes all fall within a few tenths of a second.
@@ -303,4 +372,7 @@ TEST_P(KilledBook, WhileDownloadingKeepsNoHalfFileAndFetchesItAgain) {
         EXPECT_TRUE(fs::exists(data / stored)) << stored;
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, KilledBook, Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Book, KilledBookDownloading, Combine(Values(tablet, phone), Values(1u, 2u, 3u)),
+                         [](const TestParamInfo<std::tuple<Device, std::uint32_t>>& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).kind, std::get<1>(info.param));
+                         });
