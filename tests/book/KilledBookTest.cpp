@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 #include <thread>
 
 extern char** environ;
@@ -33,7 +34,9 @@ std::string bytesOf(const fs::path& file) {
 /// book-drive in a process of its own, fed a script, its trace read as it comes.
 class Child {
 public:
-    Child(const std::vector<std::string>& options, const std::string& script) {
+    /// `environment` is added to the test's own, replacing what it names.
+    Child(const std::vector<std::string>& options, const std::string& script,
+          const std::map<std::string, std::string>& environment = {}) {
         int input[2], output[2];
         if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
@@ -49,7 +52,17 @@ public:
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
-        const int failure = posix_spawn(&pid, BOOK_DRIVE, &actions, nullptr, argv.data(), environ);
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable; ++variable)
+            if (!environment.contains(std::string(*variable).substr(0, std::string(*variable).find('='))))
+                variables.emplace_back(*variable);
+        for (const auto& [name, value] : environment)
+            variables.push_back(name + "=" + value);
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        const int failure = posix_spawn(&pid, BOOK_DRIVE, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         ::close(input[0]);
         ::close(output[1]);
@@ -94,7 +107,8 @@ public:
         return running;
     }
 
-    /// Its exit status, once it has ended by itself.
+    /// Its exit status once it has ended, as a shell gives it: 128 and the number of a signal that ended it; -1 when
+    /// it had to be killed for taking too long.
     int wait(Clock::duration limit) {
         const auto deadline = Clock::now() + limit;
         readFor(limit);
@@ -108,7 +122,7 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
     /// The fields of each line of that word: of("page") gives "greyfallow_p20 2 20".
@@ -165,7 +179,13 @@ private:
 struct Position {
     int chapter = 0;
     int page = 0;
+
+    auto operator<=>(const Position&) const = default;
 };
+
+void PrintTo(const Position& position, std::ostream* out) {
+    *out << position.chapter << "/" << position.page;
+}
 
 /// Of a `page` line's fields.
 Position positionOf(const std::string& fields) {
@@ -376,3 +396,63 @@ INSTANTIATE_TEST_SUITE_P(Book, KilledBookDownloading, Combine(Values(tablet, pho
                          [](const TestParamInfo<std::tuple<Device, std::uint32_t>>& info) {
                              return fmt::format("{}{}", std::get<0>(info.param).kind, std::get<1>(info.param));
                          });
+
+namespace {
+
+/// A turn into another chapter: the reading position is two settings, which must change together.
+struct Crossing {
+    const char* kind;
+    Position from, to;
+    const char* turn;
+};
+
+const Crossing crossings[] = {
+    {"Forward", {2, 89}, {3, 1}, "read-on 20"},
+    {"Back", {3, 1}, {2, 89}, "swipe 200 1000 1300 1000 0.3\nawait page"},
+};
+
+void PrintTo(const Crossing& crossing, std::ostream* out) {
+    *out << crossing.kind;
+}
+
+class KilledBookAfterEachWrite : public TestWithParam<Crossing> {};
+
+} // namespace
+
+TEST_P(KilledBookAfterEachWrite, OfATurnIntoAnotherChapterRestartsOnThePageBeforeOrAfter) {
+    const Crossing& crossing = GetParam();
+    std::set<Position> restarts;
+    // The first run that is not killed has made fewer writes than asked for: every moment has been tried.
+    for (int write = 1;; ++write) {
+        ASSERT_LT(write, 30) << "the book writes its settings on and on";
+        const TemporaryFolder data;
+        // Written whole beforehand, since one option a write would leave a half-set position of its own.
+        data.put("settings.plist",
+                 engine::formatPropertyList(engine::Dictionary{{"currentChapter", crossing.from.chapter},
+                                                               {"currentPage", crossing.from.page},
+                                                               {"swipe", true},
+                                                               {"music", true}}));
+        const char* sanitizers = std::getenv("ASAN_OPTIONS");
+        Child turning({"--data-dir", data.path()}, fmt::format("await rest\n{}\nawait rest\n", crossing.turn),
+                      {{"LD_PRELOAD", BOOK_KILL_ON_RENAME},
+                       {"BOOK_KILL_ON_RENAME", "settings.plist"},
+                       {"BOOK_KILL_AFTER", std::to_string(write)},
+                       // Preloaded, our library comes before the sanitizers' own.
+                       {"ASAN_OPTIONS", fmt::format("{}:verify_asan_link_order=0", sanitizers ? sanitizers : "")}});
+        const int status = turning.wait(std::chrono::seconds(60));
+        if (status == 0)
+            break;
+        ASSERT_EQ(status, 128 + SIGKILL) << "after write " << write;
+
+        Child again({"--data-dir", data.path()}, "await rest\n");
+        ASSERT_EQ(again.wait(std::chrono::seconds(60)), 0);
+        ASSERT_FALSE(again.of("page").empty());
+        const Position restarted = positionOf(again.of("page").front());
+        EXPECT_THAT(restarted, AnyOf(crossing.from, crossing.to)) << "killed after write " << write;
+        restarts.insert(restarted);
+    }
+    EXPECT_THAT(restarts, Contains(crossing.to)) << "some kill came after the turn had been kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, KilledBookAfterEachWrite, ValuesIn(crossings),
+                         [](const TestParamInfo<Crossing>& info) { return std::string(info.param.kind); });
