@@ -14,7 +14,6 @@
 
 #include <fstream>
 #include <random>
-#include <set>
 #include <thread>
 
 extern char** environ;
@@ -57,8 +56,9 @@ public:
             if (!environment.contains(std::string(*variable).substr(0, std::string(*variable).find('='))))
                 variables.emplace_back(*variable);
         for (const auto& [name, value] : environment)
-            variables.push_back(name + "=" + value);
+            variables.push_back(fmt::format("{}={}", name, value));
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (std::string& variable : variables)
             envp.push_back(variable.data());
         envp.push_back(nullptr);
@@ -180,7 +180,7 @@ struct Position {
     int chapter = 0;
     int page = 0;
 
-    auto operator<=>(const Position&) const = default;
+    bool operator==(const Position&) const = default;
 };
 
 void PrintTo(const Position& position, std::ostream* out) {
@@ -421,7 +421,7 @@ class KilledBookAfterEachWrite : public TestWithParam<Crossing> {};
 
 TEST_P(KilledBookAfterEachWrite, OfATurnIntoAnotherChapterRestartsOnThePageBeforeOrAfter) {
     const Crossing& crossing = GetParam();
-    std::set<Position> restarts;
+    std::vector<Position> restarts;
     // The first run that is not killed has made fewer writes than asked for: every moment has been tried.
     for (int write = 1;; ++write) {
         ASSERT_LT(write, 30) << "the book writes its settings on and on";
@@ -449,7 +449,7 @@ TEST_P(KilledBookAfterEachWrite, OfATurnIntoAnotherChapterRestartsOnThePageBefor
         ASSERT_FALSE(again.of("page").empty());
         const Position restarted = positionOf(again.of("page").front());
         EXPECT_THAT(restarted, AnyOf(crossing.from, crossing.to)) << "killed after write " << write;
-        restarts.insert(restarted);
+        restarts.push_back(restarted);
     }
     EXPECT_THAT(restarts, Contains(crossing.to)) << "some kill came after the turn had been kept";
 }
