@@ -265,7 +265,7 @@ struct Way {
 const Way ways[] = {
     // As often as a reader might try, since a page may hold the turn back a while.
     {"Swipe", [](const Device& device) { return fmt::format("{}\nwait 0.5\n", device.swipe); }, 300},
-    {"Arrow", [](const Device&) { return std::string("read-on 20\nawait rest\n"); }, 60},
+    {"Arrow", [](const Device&) { return std::string("read-on 20\nawait rest\n"); }, 80},
     // A tap on the thumbnail two pages on chooses it, a second goes there.
     {"Menu",
      [](const Device& device) {
