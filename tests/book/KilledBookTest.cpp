@@ -214,7 +214,7 @@ void PrintTo(const Device& device, std::ostream* out) {
     *out << device.kind;
 }
 
-/// Kept apart from the test's random choices, so that a seed is one set of moments whatever the device.
+/// A data folder of its own for a book killed at a moment that the seed chooses, and what the kill may leave there.
 class Killed : public Test {
 protected:
     explicit Killed(std::uint32_t seed) : random(seed) {}
