@@ -214,7 +214,105 @@ void PrintTo(const Device& device, std::ostream* out) {
     *out << device.kind;
 }
 
-/// A data folder of its own for a book killed at a moment that the seed chooses, and what the kill may leave there.
+/// Whatever the moment of the kill, every property list and log in the data folder is whole.
+void expectWholeFiles(const fs::path& data) {
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.path().extension() == ".plist") {
+            EXPECT_TRUE(engine::parsePropertyList(bytesOf(entry.path())).has_value()) << entry.path();
+        } else if (entry.path().extension() == ".json") {
+            EXPECT_TRUE(QORJson::parseObject(bytesOf(entry.path())).has_value()) << entry.path();
+        }
+    }
+}
+
+/// Drafts of writes that the kill cut short; the first write of the next run clears them away.
+std::vector<fs::path> drafts(const fs::path& data) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.path().filename().string().starts_with(".draft-"))
+            found.push_back(entry.path());
+    return found;
+}
+
+/// What book-drive needs to be killed right after the given write onto a file of one of the names.
+std::map<std::string, std::string> killAfter(int write, std::string_view names) {
+    const char* sanitizers = std::getenv("ASAN_OPTIONS");
+    return {{"LD_PRELOAD", BOOK_KILL_ON_RENAME},
+            {"BOOK_KILL_ON_RENAME", std::string(names)},
+            {"BOOK_KILL_AFTER", std::to_string(write)},
+            // Preloaded, our library comes before the sanitizers' own.
+            {"ASAN_OPTIONS", fmt::format("{}:verify_asan_link_order=0", sanitizers ? sanitizers : "")}};
+}
+
+/// Banners and an advertisement with large pictures, so that a kill may come in the middle of one, served on
+/// loopback; and what the book may keep of them.
+class Downloads {
+public:
+    explicit Downloads(const Device& device) {
+        std::vector<fs::path> pictures;
+        for (const auto& entry : fs::directory_iterator(fs::path(BOOK_SAMPLE_DIR) / "Art"))
+            if (entry.path().extension() == ".jpg")
+                pictures.push_back(entry.path());
+        std::ranges::sort(pictures, std::greater{}, [](const fs::path& file) { return fs::file_size(file); });
+        pictures.resize(4);
+        std::string banners;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = fmt::format("banner{}", i);
+            served[name + ".jpg"] = bytesOf(pictures[static_cast<std::size_t>(i)]);
+            server.serve("img/" + name, {served[name + ".jpg"]});
+            banners += fmt::format(R"({}"{}": {{"id": "{}", "for_android": true, "link": "https://example.org/{}",
+                                      "source": "{}img/{}", "file_name": "{}.jpg"}})",
+                                   i == 0 ? "" : ", ", name, name, name, server.url(), name, name);
+        }
+        server.serve("banners_inApp/banners.json",
+                     {fmt::format(R"({{"version": 2, "banner_images": {{{}}}}})", banners)});
+        server.serve("remoteAds_inApp/00.ads.json", {R"({"ads": {"duskfolio": {"book_end": "sequel"}}})"});
+        server.serve("remoteAds_inApp/sequel/ad_sequel.json",
+                     {R"({"version": 1, "linkA": "https://example.org/a", "linkB": "allapps",
+                          "linkC": "https://example.org/c", "linkD": "https://example.org/d"})"});
+        served["book_end.jpg"] = bytesOf(pictures[3]);
+        server.serve(fmt::format("remoteAds_inApp/sequel/ad_sequel_{}_en.jpg", device.word), {served["book_end.jpg"]});
+    }
+
+    std::string url() const { return server.url(); }
+
+    /// The files that the book keeps of what it downloads.
+    static constexpr const char* kept =
+        "banners.plist,remoteAds.plist,banner0.jpg,banner1.jpg,banner2.jpg,book_end.jpg";
+
+    /// A stored picture is the one served or none; a listed one is there.
+    void expectNoHalfFile(const fs::path& data) {
+        expectWholeFiles(data);
+        for (const char* folder : {"banners", "remoteAds"}) {
+            if (!fs::is_directory(data / folder))
+                continue;
+            for (const auto& entry : fs::directory_iterator(data / folder)) {
+                if (entry.path().extension() == ".jpg") {
+                    EXPECT_EQ(bytesOf(entry.path()), served[entry.path().filename()]) << entry.path();
+                }
+            }
+        }
+        const auto cached = engine::parsePropertyList(bytesOf(data / "banners.plist"));
+        if (!cached || !cached->is<engine::Dictionary>() || !(*cached)["banner_images"].is<engine::Dictionary>())
+            return;
+        for (const auto& [name, entry] : (*cached)["banner_images"].asDictionary()) {
+            EXPECT_TRUE(fs::exists(data / "banners" / entry["file_name"].asString())) << name;
+        }
+    }
+
+    /// After a run that was not killed.
+    static void expectAllStored(const fs::path& data) {
+        for (const char* stored :
+             {"banners/banner0.jpg", "banners/banner1.jpg", "banners/banner2.jpg", "remoteAds/book_end.jpg"})
+            EXPECT_TRUE(fs::exists(data / stored)) << stored;
+    }
+
+private:
+    std::map<std::string, std::string> served; // by the file name it is stored under
+    LoopbackServer server;
+};
+
+/// A data folder of its own for a book killed at a moment that the seed chooses.
 class Killed : public Test {
 protected:
     explicit Killed(std::uint32_t seed) : random(seed) {}
@@ -222,26 +320,6 @@ protected:
     std::vector<std::string> options(const Device& device, std::vector<std::string> more) const {
         more.insert(more.begin(), {"--data-dir", data.path(), "--device", device.option});
         return more;
-    }
-
-    /// Whatever the moment of the kill, every property list and log in the data folder is whole.
-    void expectWholeFiles() const {
-        for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
-            if (entry.path().extension() == ".plist") {
-                EXPECT_TRUE(engine::parsePropertyList(bytesOf(entry.path())).has_value()) << entry.path();
-            } else if (entry.path().extension() == ".json") {
-                EXPECT_TRUE(QORJson::parseObject(bytesOf(entry.path())).has_value()) << entry.path();
-            }
-        }
-    }
-
-    /// Drafts of writes that the kill cut short; the first write of the next run clears them away.
-    std::vector<fs::path> drafts() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(data.path()))
-            if (entry.path().filename().string().starts_with(".draft-"))
-                found.push_back(entry.path());
-        return found;
     }
 
     /// A moment of a span, the same for the same seed.
@@ -307,7 +385,7 @@ TEST_P(KilledBookTurning, RestartsOnThePageBeforeOrAfter) {
         EXPECT_TRUE(reading.kill()) << "the turns were over before the kill";
         last = positionOf(reading.of("page").back());
     }
-    expectWholeFiles();
+    expectWholeFiles(data.path());
 
     Child again(options(device, {}), "await rest\n");
     EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
@@ -316,7 +394,7 @@ TEST_P(KilledBookTurning, RestartsOnThePageBeforeOrAfter) {
     EXPECT_EQ(restarted.chapter, last.chapter);
     EXPECT_THAT(restarted.page, AnyOf(last.page, last.page + way.pages));
     EXPECT_THAT(again.of("log"), Each(Not(HasSubstr("damaged"))));
-    EXPECT_THAT(drafts(), IsEmpty());
+    EXPECT_THAT(drafts(data.path()), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, KilledBookTurning, Combine(Values(tablet, phone), ValuesIn(ways), Values(1u, 2u)),
@@ -327,53 +405,8 @@ INSTANTIATE_TEST_SUITE_P(Book, KilledBookTurning, Combine(Values(tablet, phone),
 
 TEST_P(KilledBookDownloading, KeepsNoHalfFileAndFetchesItAgain) {
     const auto& [device, seed] = GetParam();
-    // Large pictures, so that a kill may come in the middle of one.
-    std::vector<fs::path> pictures;
-    for (const auto& entry : fs::directory_iterator(fs::path(BOOK_SAMPLE_DIR) / "Art"))
-        if (entry.path().extension() == ".jpg")
-            pictures.push_back(entry.path());
-    std::ranges::sort(pictures, std::greater{}, [](const fs::path& file) { return fs::file_size(file); });
-    pictures.resize(4);
-    std::map<std::string, std::string> served; // by the file name it is stored under
-    LoopbackServer server;
-    std::string banners;
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = fmt::format("banner{}", i);
-        served[name + ".jpg"] = bytesOf(pictures[static_cast<std::size_t>(i)]);
-        server.serve("img/" + name, {served[name + ".jpg"]});
-        banners += fmt::format(R"({}"{}": {{"id": "{}", "for_android": true, "link": "https://example.org/{}",
-                                  "source": "{}img/{}", "file_name": "{}.jpg"}})",
-                               i == 0 ? "" : ", ", name, name, name, server.url(), name, name);
-    }
-    server.serve("banners_inApp/banners.json", {fmt::format(R"({{"version": 2, "banner_images": {{{}}}}})", banners)});
-    server.serve("remoteAds_inApp/00.ads.json", {R"({"ads": {"duskfolio": {"book_end": "sequel"}}})"});
-    server.serve("remoteAds_inApp/sequel/ad_sequel.json",
-                 {R"({"version": 1, "linkA": "https://example.org/a", "linkB": "allapps",
-                      "linkC": "https://example.org/c", "linkD": "https://example.org/d"})"});
-    served["book_end.jpg"] = bytesOf(pictures[3]);
-    server.serve(fmt::format("remoteAds_inApp/sequel/ad_sequel_{}_en.jpg", device.word), {served["book_end.jpg"]});
-
-    // A stored picture is the one served or none; a listed one is there.
-    const auto expectNoHalfFile = [&] {
-        expectWholeFiles();
-        for (const char* folder : {"banners", "remoteAds"}) {
-            if (!fs::is_directory(data / folder))
-                continue;
-            for (const auto& entry : fs::directory_iterator(data / folder)) {
-                if (entry.path().extension() == ".jpg") {
-                    EXPECT_EQ(bytesOf(entry.path()), served[entry.path().filename()]) << entry.path();
-                }
-            }
-        }
-        const auto cached = engine::parsePropertyList(bytesOf(data / "banners.plist"));
-        if (!cached || !cached->is<engine::Dictionary>() || !(*cached)["banner_images"].is<engine::Dictionary>())
-            return;
-        for (const auto& [name, entry] : (*cached)["banner_images"].asDictionary()) {
-            EXPECT_TRUE(fs::exists(fs::path(data / "banners") / entry["file_name"].asString())) << name;
-        }
-    };
-
-    const std::vector<std::string> online = options(device, {"--content-server", server.url()});
+    Downloads downloads(device);
+    const std::vector<std::string> online = options(device, {"--content-server", downloads.url()});
     {
         Child reading(online, "await network\nwait 1\n");
         // Loopback answers at once: the requests and writes all fall within a few tenths of a second.
@@ -381,15 +414,13 @@ TEST_P(KilledBookDownloading, KeepsNoHalfFileAndFetchesItAgain) {
         reading.readFor(someMomentOf(std::chrono::milliseconds(400)));
         reading.kill();
     }
-    expectNoHalfFile();
+    downloads.expectNoHalfFile(data.path());
 
     Child again(online, "await rest\nawait network\n");
     EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
-    expectNoHalfFile();
-    EXPECT_THAT(drafts(), IsEmpty());
-    for (const char* stored :
-         {"banners/banner0.jpg", "banners/banner1.jpg", "banners/banner2.jpg", "remoteAds/book_end.jpg"})
-        EXPECT_TRUE(fs::exists(data / stored)) << stored;
+    downloads.expectNoHalfFile(data.path());
+    EXPECT_THAT(drafts(data.path()), IsEmpty());
+    Downloads::expectAllStored(data.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, KilledBookDownloading, Combine(Values(tablet, phone), Values(1u, 2u, 3u)),
@@ -432,13 +463,8 @@ TEST_P(KilledBookAfterEachWrite, OfATurnIntoAnotherChapterRestartsOnThePageBefor
                                                                {"currentPage", crossing.from.page},
                                                                {"swipe", true},
                                                                {"music", true}}));
-        const char* sanitizers = std::getenv("ASAN_OPTIONS");
         Child turning({"--data-dir", data.path()}, fmt::format("await rest\n{}\nawait rest\n", crossing.turn),
-                      {{"LD_PRELOAD", BOOK_KILL_ON_RENAME},
-                       {"BOOK_KILL_ON_RENAME", "settings.plist"},
-                       {"BOOK_KILL_AFTER", std::to_string(write)},
-                       // Preloaded, our library comes before the sanitizers' own.
-                       {"ASAN_OPTIONS", fmt::format("{}:verify_asan_link_order=0", sanitizers ? sanitizers : "")}});
+                      killAfter(write, "settings.plist"));
         const int status = turning.wait(std::chrono::seconds(60));
         if (status == 0)
             break;
@@ -456,3 +482,28 @@ TEST_P(KilledBookAfterEachWrite, OfATurnIntoAnotherChapterRestartsOnThePageBefor
 
 INSTANTIATE_TEST_SUITE_P(Book, KilledBookAfterEachWrite, ValuesIn(crossings),
                          [](const TestParamInfo<Crossing>& info) { return std::string(info.param.kind); });
+
+TEST(KilledBookDownloadingAfterEachWrite, KeepsNoHalfFileAndFetchesItAgain) {
+    Downloads downloads(tablet);
+    bool killed = false;
+    for (int write = 1;; ++write) {
+        ASSERT_LT(write, 30) << "the book keeps on writing what it downloads";
+        const TemporaryFolder data;
+        const std::vector<std::string> online{"--data-dir", data.path(), "--content-server", downloads.url()};
+        Child reading(online, "await network\nwait 1\n", killAfter(write, Downloads::kept));
+        const int status = reading.wait(std::chrono::seconds(60));
+        if (status == 0)
+            break;
+        ASSERT_EQ(status, 128 + SIGKILL) << "after write " << write;
+        killed = true;
+        SCOPED_TRACE(fmt::format("killed after write {}", write));
+        downloads.expectNoHalfFile(data.path());
+
+        Child again(online, "await rest\nawait network\n");
+        ASSERT_EQ(again.wait(std::chrono::seconds(60)), 0);
+        downloads.expectNoHalfFile(data.path());
+        EXPECT_THAT(drafts(data.path()), IsEmpty());
+        Downloads::expectAllStored(data.path());
+    }
+    EXPECT_TRUE(killed);
+}
