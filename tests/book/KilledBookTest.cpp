@@ -440,6 +440,11 @@ struct Crossing {
 const Crossing crossings[] = {
     {"Forward", {2, 89}, {3, 1}, "read-on 20"},
     {"Back", {3, 1}, {2, 89}, "swipe 200 1000 1300 1000 0.3\nawait page"},
+    // The menu's arrow chooses the next chapter, whose first page the closing menu goes to.
+    {"Menu",
+     {2, 5},
+     {3, 1},
+     "press menuButton\nwait 1.3\npress chapterRightButton\nwait 2.1\npress closeMenuButton\nawait page"},
 };
 
 void PrintTo(const Crossing& crossing, std::ostream* out) {
