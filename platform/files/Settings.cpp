@@ -34,12 +34,19 @@ bool Settings::contains(std::string_view key) const {
 }
 
 void Settings::set(std::string_view key, Value value) {
+    set({{key, std::move(value)}});
+}
+
+void Settings::set(std::initializer_list<std::pair<std::string_view, Value>> changes) {
     const std::lock_guard lock(mutex);
-    Value& stored = values[std::string(key)];
-    if (stored == value)
-        return;
-    stored = std::move(value);
-    save();
+    bool changed = false;
+    for (const auto& [key, value] : changes) {
+        Value& stored = values[std::string(key)];
+        changed = changed || stored != value;
+        stored = value;
+    }
+    if (changed)
+        save();
 }
 
 void Settings::load() {

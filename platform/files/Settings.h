@@ -18,6 +18,8 @@ public:
     bool contains(std::string_view key) const;
 
     void set(std::string_view key, Value value);
+    /// In one write, so that a killed process leaves all of them or none.
+    void set(std::initializer_list<std::pair<std::string_view, Value>> changes);
 
 private:
     void load();

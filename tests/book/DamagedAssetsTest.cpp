@@ -2,22 +2,16 @@
 #include "Model/QORBookModel.h"
 #include "files/PropertyList.h"
 #include "support/Book.h"
+#include "support/Damage.h"
 #include "support/TemporaryFolder.h"
 
 #include <scene_generated.h>
-
-#include <fstream>
 
 using namespace testing;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 /// The first picture or emitter file that the scene names, depth first, whose path ends so.
 std::string firstFileIn(const std::string& scene, std::string_view ending) {
@@ -44,22 +38,6 @@ std::string storyScene(int page) {
     return fmt::format("QOR/escenas/ipad/greyfallow/greyfallow_p{}_ipad.csb", page);
 }
 
-enum class Damage { Missing, Truncated, Corrupted };
-
-/// Missing, half of it, or its middle half scrambled: what a failed copy or a bad disk leaves.
-void damage(const fs::path& file, const std::string& sound, Damage how) {
-    fs::remove(file);
-    if (how == Damage::Missing)
-        return;
-    std::string bytes = sound;
-    if (how == Damage::Truncated)
-        bytes.resize(bytes.size() / 2);
-    else
-        for (std::size_t at = bytes.size() / 4; at < bytes.size() * 3 / 4; ++at)
-            bytes[at] = static_cast<char>(bytes[at] ^ 0x5a ^ (at & 0xff));
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 /// One kind of asset, the story page that uses it (entered by turning from the page before) and what the reader
 /// does there to make the page use it.
 struct Asset {
@@ -71,6 +49,11 @@ struct Asset {
     /// Without it there is no book to go on with.
     bool holdsTheBook = false;
     int chapter = 2;
+    /// A page may do without it by design, so that its absence is quiet.
+    bool optional = false;
+    /// How the reader leaves the page afterwards, and by how many pages.
+    const char* leave = nullptr;
+    int leaveBy = 1;
 };
 
 constexpr const char* holdTheWindow = "down 768 950; wait 1; up; wait 1";
@@ -116,42 +99,33 @@ const Asset assets[] = {
     // Without page controls there is no arrow to press.
     {"Buttons", 33, [] { return std::string("QOR/ui/buttons/buttons_ipad.csb"); }, "wait 1",
      "swipe 1300 1000 200 1000 0.3; await rest"},
+    {"Dialog", 30, [] { return std::string("Texts/ipad/greyfallow/dialog_1_greyfallow_ipad_p30_en.png"); }, "wait 1",
+     "read-on 20; await rest", false, 2, true},
+    // The last page of the book: the reader can only go back.
+    {"SharedText", 6, [] { return std::string("Texts/ipad/z.commons/endOfVolume_en.png"); }, "wait 1",
+     "read-on 20; await rest", false, 4, false, "swipe 200 1000 1300 1000 0.3; await rest", -1},
+    {"ChapterPicture", 33, [] { return std::string("Menu/chapterImages/chapterImage_greyfallow_ipad.png"); },
+     openTheMenu},
+    {"TurnSound", 33, [] { return std::string("FX/interface/FX_turnPageForward.mp3"); }},
+    // Played before the first page, at every start.
+    {"IntroSkeleton", 33, [] { return std::string("Spines/miscelaneo/spine_intro_p1.json"); }},
+    {"IntroAtlas", 33, [] { return std::string("Spines/miscelaneo/spine_intro_p1.atlas"); }},
+    {"MaskScene", 11, [] { return std::string("QOR/utils/QORMask.csb"); }},
 };
 
 class DamagedAssets : public Book, public WithParamInterface<std::tuple<Asset, Damage>> {
 protected:
-    /// Some line of the log names the file.
-    bool logNames(const std::string& file) const {
-        const std::string name = fs::path(file).filename();
-        for (const std::string_view word : {"log", "missing"})
-            for (const std::string& line : trace.of(word))
-                if (line.find(name) != std::string::npos)
-                    return true;
-        return false;
-    }
-
     void turnOn() { play(std::get<0>(GetParam()).turn); }
+    void leave() {
+        const Asset& asset = std::get<0>(GetParam());
+        play(asset.leave ? asset.leave : asset.turn);
+    }
 
     static QORManager& manager() { return *QORManager::sharedQORManager(); }
 };
 
-const char* named(Damage how) {
-    constexpr const char* names[] = {"Missing", "Truncated", "Corrupted"};
-    return names[static_cast<int>(how)];
-}
-
-void PrintTo(Damage how, std::ostream* out) {
-    *out << named(how);
-}
-
 void PrintTo(const Asset& asset, std::ostream* out) {
     *out << asset.kind;
-}
-
-/// "SceneTruncated": the kind of a row of either table, and its damage.
-template <class Row>
-std::string caseName(const TestParamInfo<std::tuple<Row, Damage>>& info) {
-    return std::string(std::get<0>(info.param).kind) + named(std::get<1>(info.param));
 }
 
 } // namespace
@@ -174,12 +148,14 @@ TEST_P(DamagedAssets, AreNamedInTheLogAndTheReaderGoesOn) {
     turnOn();
     play(asset.use);
     EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page);
-    EXPECT_TRUE(logNames(file)) << file;
+    if (!asset.optional || how != Damage::Missing) {
+        EXPECT_TRUE(namesFile(trace, file)) << file;
+    }
 
     mark();
-    turnOn();
+    leave();
     EXPECT_THAT(trace, Has("page"));
-    EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page + 1);
+    EXPECT_EQ(manager().bookModel->getCurrentPage(), asset.page + asset.leaveBy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, DamagedAssets,

@@ -174,20 +174,19 @@ bool QORManager::turn(TurnDirection direction) {
 
 void QORManager::stepPosition(TurnDirection direction) {
     const int step = direction == TurnDirection::Forward ? 1 : -1;
-    const int chapter = bookModel->getCurrentChapter();
+    int chapter = bookModel->getCurrentChapter();
     int page = bookModel->getCurrentPage() + step;
     if (!bookModel->hasPage(page, chapter)) {
-        bookModel->setCurrentChapter(chapter + step);
-        page = step > 0 ? 1 : bookModel->getCurrentChapterTotalPages();
+        chapter += step;
+        page = step > 0 ? 1 : bookModel->countPagesInChapter(chapter - 1);
     }
-    bookModel->setCurrentPage(page);
+    bookModel->setCurrentPosition(chapter, page);
 }
 
 void QORManager::turnToPage(int page, int chapter, TurnDirection direction) {
     if (!bookModel->hasPage(page, chapter))
         return;
-    bookModel->setCurrentChapter(chapter);
-    bookModel->setCurrentPage(page);
+    bookModel->setCurrentPosition(chapter, page);
     shouldShowPageControls();
     audioManager->playTurnPageFX(direction);
     show(loadSceneNamed(pathForSceneOfPage()), pageTurn(pageTurnTime(), direction));

@@ -295,7 +295,7 @@ void QORMenu::changeChapterTo(int delta) {
         return;
     selectedChapter += delta;
     selectedPage = 1;
-    bookModel->setCurrentChapter(selectedChapter);
+    bookModel->setCurrentPosition(selectedChapter, 1);
     selectedChapterName = bookModel->getCurrentChapterName();
     selectThumbnailLogic(0, false);
     updateLanguageForLabels();

@@ -117,6 +117,15 @@ void QORBookModel::setCurrentPage(int page) {
     prepareAudio();
 }
 
+void QORBookModel::setCurrentPosition(int chapter, int page) {
+    if (!hasPage(page, chapter))
+        return;
+    settings().set({{"currentChapter", chapter}, {"currentPage", page}});
+    currentChapter = chapter;
+    currentPage = page;
+    prepareAudio();
+}
+
 void QORBookModel::prepareAudio() {
     if (!hasPage(currentPage, currentChapter))
         return;

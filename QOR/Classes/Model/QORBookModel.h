@@ -38,6 +38,9 @@ public:
     /// Both ignore a number that is out of range. The chapter alone changes neither the page nor the music cue.
     void setCurrentChapter(int chapter);
     void setCurrentPage(int page);
+    /// Both at once, kept in one write: a process killed in a change of chapter restarts on the old place or the new.
+    /// Ignores a place that does not exist.
+    void setCurrentPosition(int chapter, int page);
 
     /// The music cue of the current page, as prepareAudio left it.
     const std::string& getCurrentTrackName() const { return trackName; }
