@@ -42,6 +42,16 @@ void Settings::set(std::string_view key, Value value) {
     save();
 }
 
+void Settings::reopen(std::string newPath) {
+    const std::lock_guard lock(mutex);
+    if (newPath == path)
+        return;
+    path = std::move(newPath);
+    values.clear();
+    hasWarned = false;
+    load();
+}
+
 void Settings::load() {
     if (!files::exists(path))
         return;
@@ -65,6 +75,10 @@ void Settings::save() {
 Settings& settings() {
     static auto& instance = *new Settings(prepareSettingsPath());
     return instance;
+}
+
+void reopenSettings() {
+    settings().reopen(prepareSettingsPath());
 }
 
 } // namespace engine
