@@ -25,9 +25,9 @@ private:
     bool armed;
 };
 
-/// The base of every cover, story and extras page. A page registers the readers of its views in its constructor,
-/// which runs before the loader reaches them, and finds its nodes when it enters. Settings of the book manager
-/// last until the next page's entry, so a page makes them after the base's onEnter.
+/// The base of every cover, story and extras page. A page registers the readers of its views in init (or its
+/// constructor), which runs before the loader reaches them, and finds its nodes when it enters. Settings of the book
+/// manager last until the next page's entry, so a page makes them after the base's onEnter.
 class BookPage : public Performer<QORTextPage> {
 protected:
     struct SwipeFractions {

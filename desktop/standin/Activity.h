@@ -5,7 +5,7 @@
 
 namespace standin {
 
-/// Takes the book through its life cycle, as the app's activity does. One a process, since so is the book.
+/// Takes the book through its life cycle, as the app's activity does. One at a time, since so is the book.
 class Activity {
 public:
     /// Creates the application. The host has been configured, and the GL surface need not exist yet.

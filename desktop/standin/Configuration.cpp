@@ -1,6 +1,7 @@
 #include "standin/Configuration.h"
 
 #include "device/Host.h"
+#include "files/Settings.h"
 #include "scene/Screen.h"
 
 namespace standin {
@@ -15,11 +16,15 @@ void Configuration::apply() const {
     host.dataFolder = std::filesystem::absolute(dataFolder, ignored);
     host.language = language;
     host.dpi = displayOf(device).dpi;
-    if (!contentServer.empty())
-        host.configuration["content-server"] = contentServer;
-    if (!educationServer.empty())
-        host.configuration["education-server"] = educationServer;
+    for (const auto& [key, address] :
+         {std::pair{"content-server", &contentServer}, {"education-server", &educationServer}})
+        if (address->empty())
+            host.configuration.erase(key);
+        else
+            host.configuration[key] = *address;
     engine::Screen::instance().setFrameSize(displayOf(device).size());
+    // A host process may switch on more than one device, each with its own folder.
+    engine::reopenSettings();
 }
 
 } // namespace standin

@@ -34,7 +34,7 @@ protected:
     Application();
 };
 
-/// Defined by the book: constructs its application. A host calls it once, after filling in `host()`.
+/// Defined by the book: constructs its application, after the host has filled in `host()`. Once a start.
 void createApplication();
 
 } // namespace engine

@@ -49,6 +49,16 @@ void Settings::set(std::initializer_list<std::pair<std::string_view, Value>> cha
         save();
 }
 
+void Settings::reopen(std::string newPath) {
+    const std::lock_guard lock(mutex);
+    if (newPath == path)
+        return;
+    path = std::move(newPath);
+    values.clear();
+    hasWarned = false;
+    load();
+}
+
 void Settings::load() {
     if (!files::exists(path))
         return;
@@ -72,6 +82,10 @@ void Settings::save() {
 Settings& settings() {
     static auto& instance = *new Settings(prepareSettingsPath());
     return instance;
+}
+
+void reopenSettings() {
+    settings().reopen(prepareSettingsPath());
 }
 
 } // namespace engine

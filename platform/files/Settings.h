@@ -21,11 +21,14 @@ public:
     /// In one write, so that a killed process leaves all of them or none.
     void set(std::initializer_list<std::pair<std::string_view, Value>> changes);
 
+    /// Forgets the values and reads those of another file; nothing when it is this store's own.
+    void reopen(std::string newPath);
+
 private:
     void load();
     void save();
 
-    const std::string path;
+    std::string path;
     mutable std::mutex mutex;
     Dictionary values;
     bool hasWarned = false;
@@ -33,5 +36,7 @@ private:
 
 /// The application's store, in the writable folder; opened on first use.
 Settings& settings();
+/// For a host that has given the library another data folder: the store moves to the file there.
+void reopenSettings();
 
 } // namespace engine

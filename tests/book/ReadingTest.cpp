@@ -1,4 +1,5 @@
 #include "Core/QORManager.h"
+#include "files/Settings.h"
 #include "support/Book.h"
 
 TEST_F(Book, TheIntroHandsOverToTheSavedPageAndItsMusic) {
@@ -24,4 +25,30 @@ TEST_F(Book, OnlyAPageTurnSoundsAndAnExtraSceneLeavesTheMusic) {
     EXPECT_THAT(trace, Has("transition fade 2.4"));
     EXPECT_THAT(trace, Lacks("sound"));
     EXPECT_THAT(trace, Lacks("param"));
+}
+
+// ctest gives each scenario a process, but a test process may run several, as an app's process may see its activity
+// made again: each start must then find nothing of the one before.
+TEST(StartedAgain, ATabletThenAPhoneInOneProcessEachStartAsIfAlone) {
+    const drive::Driver::Settings onPage3 = {
+        {"currentChapter", "2"}, {"currentPage", "3"}, {"swipe", "true"}, {"music", "true"}};
+    {
+        drive::Driver tablet;
+        ASSERT_TRUE(tablet.switchOn({.device = standin::DeviceClass::Tablet}));
+        drive::Driver::Settings settings = onPage3;
+        settings.emplace_back("leftBehind", "yes");
+        ASSERT_EQ(tablet.launch(settings), std::nullopt);
+        ASSERT_TRUE(tablet.awaitRest());
+        ASSERT_TRUE(QORManager::sharedQORManager()->isIpad());
+        // A finger still down when the device goes.
+        tablet.down({700, 1000});
+    }
+    drive::Driver phone;
+    ASSERT_TRUE(phone.switchOn({.device = standin::DeviceClass::Phone}));
+    ASSERT_EQ(phone.launch(onPage3), std::nullopt);
+    ASSERT_TRUE(phone.awaitRest());
+    EXPECT_FALSE(QORManager::sharedQORManager()->isIpad());
+    EXPECT_FALSE(engine::settings().contains("leftBehind"));
+    phone.swipe({600, 500}, {40, 500}, 0.2s);
+    EXPECT_TRUE(phone.awaitPage(1s));
 }

@@ -61,6 +61,10 @@ bool Simulator::switchOn(standin::Configuration configuration, std::uint32_t see
 }
 
 Simulator::~Simulator() {
+    // As the system does when the activity goes: a finger left down would still be down for the next device of
+    // this process.
+    for (const int finger : std::set(fingersDown))
+        cancel(finger);
     Director::instance().end();
     host().clock = nullptr;
 }
@@ -112,6 +116,10 @@ bool Simulator::awaitNetwork(Seconds limit) {
 }
 
 void Simulator::touch(TouchPhase phase, int finger) {
+    if (phase == TouchPhase::Began)
+        fingersDown.insert(finger);
+    else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        fingersDown.erase(finger);
     TouchDispatcher::instance().dispatch(phase, finger, fingers[finger]);
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <set>
 
 namespace drive {
 
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<OffscreenContext> context;
     std::atomic<std::int64_t> framesStepped = 0;
     std::map<int, engine::Vec2> fingers;
+    std::set<int> fingersDown;
     std::vector<float> mix;
     bool drawing = false;
 };

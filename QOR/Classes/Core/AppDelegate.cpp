@@ -1,6 +1,7 @@
 #include "Core/AppDelegate.h"
 
 #include "Core/QORDevice.h"
+#include "Core/QORManager.h"
 #include "Core/QORNativeUtils.h"
 #include "Core/SpineIntro.h"
 #include "Online/QORLoggingManager.h"
@@ -16,7 +17,9 @@ using namespace engine;
 
 void engine::createApplication() {
     log("main: creating the application");
-    new AppDelegate; // Registers itself, and lives as long as the process.
+    // Registers itself, in place of one that an earlier start of this process left.
+    delete Application::instance();
+    new AppDelegate;
 }
 
 std::string_view AppDelegate::resolutionFolder(float frameHeight) {
@@ -28,6 +31,7 @@ std::string_view AppDelegate::resolutionFolder(float frameHeight) {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    QORManager::startAfresh();
     Screen& screen = Screen::instance();
     if (QORDevice::getCurrentDevice() == "ipad")
         screen.setDesignResolution({1536, 2048}, Screen::Policy::ShowAll);

@@ -22,6 +22,20 @@ QORAudioManager* QORAudioManager::sharedQORAudioManager(bool muted) {
     return m_mySingleton;
 }
 
+void QORAudioManager::restart(bool muted) {
+    keptSounds.clear();
+    stopAmbientFX();
+    stopGeneralFX();
+    resetFadeMusicValues();
+    stopMusicLerp();
+    fadeOuts = {};
+    fadeIns = {};
+    fadingOutChannel = {};
+    fadingInChannel = {};
+    setFXPaused(false);
+    setMusicVolume(muted ? 0 : 1);
+}
+
 QORAudioManager::QORAudioManager(bool muted) {
     static auto* const pool = new std::byte[poolBytes];
     FMOD::Memory_Initialize({pool, poolBytes});

@@ -26,6 +26,9 @@ class QORAudioManager {
 public:
     /// The flag counts only for the call that creates the instance.
     static QORAudioManager* sharedQORAudioManager(bool muted = false);
+    /// For a new start in the same process: no effect plays or fades, and the music is as the flag makes it. The
+    /// mixer's systems stay, as the layer cannot release them.
+    void restart(bool muted);
 
     /// For any thread. Both act at once, without a frame, and do nothing before the instance exists.
     static void mixerSuspend();

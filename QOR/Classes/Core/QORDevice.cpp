@@ -16,10 +16,19 @@ std::string classOfScreen() {
     return inches >= 7.0 ? "ipad" : "iphone";
 }
 
+std::string& decided() {
+    static auto& deviceClass = *new std::string;
+    return deviceClass;
+}
+
 } // namespace
 
 std::string QORDevice::getCurrentDevice() {
-    static const auto& deviceClass =
-        *new std::string(QORConstants::deviceOverride.empty() ? classOfScreen() : QORConstants::deviceOverride);
-    return deviceClass;
+    if (decided().empty())
+        decide();
+    return decided();
+}
+
+void QORDevice::decide() {
+    decided() = QORConstants::deviceOverride.empty() ? classOfScreen() : QORConstants::deviceOverride;
 }

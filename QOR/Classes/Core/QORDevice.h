@@ -4,6 +4,9 @@
 
 class QORDevice {
 public:
-    /// "ipad" from a diagonal of 7 inches up, else "iphone". The first call decides, so the frame size must be known.
+    /// "ipad" from a diagonal of 7 inches up, else "iphone", as decided at the last start.
     static std::string getCurrentDevice();
+    /// At each start, once the frame size is known: an activity made again in the same process may have another
+    /// screen.
+    static void decide();
 };

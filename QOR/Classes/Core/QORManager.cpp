@@ -2,11 +2,14 @@
 
 #include "Core/QORAppsLinks.h"
 #include "Core/QORAudioManager.h"
+#include "Core/QORDevice.h"
 #include "Core/QORPageControls.h"
+#include "Core/QORSwipe.h"
 #include "Core/ScenesDeclarations.h"
 #include "Menu/QORMenu.h"
 #include "Model/QORLabels.h"
 #include "Online/QORBannerManager.h"
+#include "Online/QORInAppCampaignManager.h"
 #include "Online/QORLoggingManager.h"
 #include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
@@ -23,14 +26,60 @@ const char* yesOrNo(bool flag) {
     return flag ? "Yes" : "No";
 }
 
+QORManager* shared = nullptr;
+
 } // namespace
 
 QORManager* QORManager::sharedQORManager() {
-    static auto* const manager = new QORManager;
-    return manager;
+    if (!shared)
+        shared = new QORManager;
+    else if (std::exchange(shared->isSetUpPending, false))
+        shared->setUpAgain();
+    return shared;
+}
+
+void QORManager::startAfresh() {
+    QORDevice::decide();
+    if (!shared)
+        return;
+    // What an earlier start built for its device class and assets; the next calls make them anew, at the moment at
+    // which a first start would.
+    QORMenuScene::discardShared();
+    QORSwipe::sharedQORSwipe()->resetProperties();
+    QORBannerManager::destroyInstance();
+    QORRemoteAdsManager::destroyInstance();
+    QORInAppCampaignManager::destroyInstance();
+    QORLoggingManager::destroyInstance();
+    QORNativeAlert::forgetPending();
+    shared->forgetStart();
 }
 
 QORManager::QORManager() {
+    setUp();
+}
+
+void QORManager::forgetStart() {
+    *bookModel = QORBookModel();
+    currentPage = nullptr;
+    pageControls = nullptr;
+    menuRoot = nullptr;
+    canTurnPage = false;
+    stopAll = false;
+    currentScene = nullptr;
+    next = {};
+    comingFromRight = false;
+    comingFromLeft = false;
+    isFirstLoad = true;
+    keepsMusic = false;
+    isSetUpPending = true;
+}
+
+void QORManager::setUpAgain() {
+    setUp();
+    audioManager->restart(!bookModel->getOptIsMusicEnabled());
+}
+
+void QORManager::setUp() {
     const bool isReadable = bookModel->init();
     QORLoggingManager::getInstance()->init(bookModel);
     audioManager = QORAudioManager::sharedQORAudioManager(!bookModel->getOptIsMusicEnabled());

@@ -14,6 +14,9 @@ class QORManager {
 public:
     /// The first call brings up the book engine. Nothing that its construction reaches may call this.
     static QORManager* sharedQORManager();
+    /// The first thing of every start. The system may make the activity again in a process that ran the book before;
+    /// that start, like each scenario of a test process, then begins as the first start of a process would.
+    static void startAfresh();
 
     bool isIpad() const { return bookModel->getDevice() == "ipad"; }
 
@@ -109,8 +112,12 @@ private:
     };
 
     QORManager();
-    // Lives as long as the process.
+    // Lives as long as the process. A new start resets it in place, as others hold its model.
     virtual ~QORManager() = default;
+
+    void setUp();
+    void forgetStart();
+    void setUpAgain();
 
     std::string pathForScene(std::string_view page) const;
     std::string pathForFallbackScene() const;
@@ -127,4 +134,5 @@ private:
     bool comingFromLeft = false;
     bool isFirstLoad = true;
     bool keepsMusic = false;
+    bool isSetUpPending = false;
 };

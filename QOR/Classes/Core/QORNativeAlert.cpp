@@ -46,3 +46,7 @@ void QORNativeAlert::alertDidDismiss(const std::string& alertId, int button) {
             alert.mapped().callback(alert.mapped().tag, buttonType(button));
     });
 }
+
+void QORNativeAlert::forgetPending() {
+    pendingAlerts().clear();
+}

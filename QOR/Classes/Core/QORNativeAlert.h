@@ -18,4 +18,6 @@ public:
 
     /// The Java side's report, from any thread: button -1 is the positive one, -2 the negative one.
     static void alertDidDismiss(const std::string& alertId, int button);
+    /// The alerts of an earlier start went with its activity; their ids may come again.
+    static void forgetPending();
 };

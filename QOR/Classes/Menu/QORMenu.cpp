@@ -390,9 +390,27 @@ void QORMenu::selectOFFMusic() {
 
 // The one that the book uses
 
+namespace {
+
+Ref<QORMenuScene>& sharedMenu() {
+    static auto& menu = *new Ref<QORMenuScene>;
+    return menu;
+}
+
+} // namespace
+
 QORMenuScene* QORMenuScene::sharedQORMenuScene() {
-    static const auto* const menu = new Ref<QORMenuScene>(create<QORMenuScene>());
-    return menu->get();
+    Ref<QORMenuScene>& menu = sharedMenu();
+    if (!menu)
+        menu = create<QORMenuScene>();
+    return menu.get();
+}
+
+void QORMenuScene::discardShared() {
+    if (Ref<QORMenuScene>& menu = sharedMenu()) {
+        menu->removeFromParent();
+        menu = nullptr;
+    }
 }
 
 bool QORMenuScene::init() {

@@ -274,8 +274,9 @@ protected:
 /// The menu that the book uses: its chapter arrows have solid end markers, and its language label is touchable.
 class QORMenuScene : public QORMenu {
 public:
-    /// Made at the first page load, and kept for the life of the process. Main thread only.
+    /// Made at the first page load of a start, and kept until the next start. Main thread only.
     static QORMenuScene* sharedQORMenuScene();
+    static void discardShared();
 
     bool init() override;
     void showMenuManagerLogic() override;

@@ -1,5 +1,6 @@
 #include "Online/QORBannerManager.h"
 
+#include "Online/OnePerStart.h"
 #include "Online/QOROnline.h"
 #include "base/Log.h"
 #include "files/FileSystem.h"
@@ -12,9 +13,18 @@ constexpr std::string_view feedTag = "JSON POST request";
 
 } // namespace
 
+namespace {
+
+OnePerStart<QORBannerManager> _instance;
+
+} // namespace
+
 QORBannerManager* QORBannerManager::getInstance() {
-    static auto* const _instance = new QORBannerManager;
-    return _instance;
+    return _instance.get();
+}
+
+void QORBannerManager::destroyInstance() {
+    _instance.destroy();
 }
 
 QORBannerManager::QORBannerManager() {

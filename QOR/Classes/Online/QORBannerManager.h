@@ -12,6 +12,7 @@
 class QORBannerManager {
 public:
     static QORBannerManager* getInstance();
+    static void destroyInstance();
 
     /// Reads the cache in the writable folder, or writes an empty one. A second manager over the same folder is what
     /// the next start of the app sees.

@@ -1,5 +1,6 @@
 #include "Online/QORLoggingManager.h"
 
+#include "Online/OnePerStart.h"
 #include "Online/QOROnlineManager.h"
 #include "files/FileSystem.h"
 
@@ -37,9 +38,18 @@ constexpr int lastMarkedPage = 30;
 
 } // namespace
 
+namespace {
+
+OnePerStart<QORLoggingManager> instance;
+
+} // namespace
+
 QORLoggingManager* QORLoggingManager::getInstance() {
-    static auto* const instance = new QORLoggingManager;
-    return instance;
+    return instance.get();
+}
+
+void QORLoggingManager::destroyInstance() {
+    instance.destroy();
 }
 
 QORLoggingManager::QORLoggingManager() : document(std::make_unique<Document>()) {}

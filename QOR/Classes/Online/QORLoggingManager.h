@@ -11,6 +11,7 @@ class QORBookModel;
 class QORLoggingManager {
 public:
     static QORLoggingManager* getInstance();
+    static void destroyInstance();
 
     /// A second manager over the same folder is what the next start of the app sees.
     QORLoggingManager();

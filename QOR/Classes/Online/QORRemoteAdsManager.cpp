@@ -1,6 +1,7 @@
 #include "Online/QORRemoteAdsManager.h"
 
 #include "Model/QORBookModel.h"
+#include "Online/OnePerStart.h"
 #include "Online/QORJson.h"
 #include "Online/QOROnline.h"
 #include "base/Log.h"
@@ -24,9 +25,18 @@ bool isUsableSlot(std::string_view slot) {
 
 } // namespace
 
+namespace {
+
+OnePerStart<QORRemoteAdsManager> instance;
+
+} // namespace
+
 QORRemoteAdsManager* QORRemoteAdsManager::getInstance() {
-    static auto* const instance = new QORRemoteAdsManager;
-    return instance;
+    return instance.get();
+}
+
+void QORRemoteAdsManager::destroyInstance() {
+    instance.destroy();
 }
 
 QORRemoteAdsManager::QORRemoteAdsManager() {
