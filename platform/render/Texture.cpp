@@ -52,20 +52,26 @@ InkCells findInkBoxes(const Image& image) {
     const int width = image.width(), height = image.height();
     const int columns = (width + cellSide - 1) / cellSide, rows = (height + cellSide - 1) / cellSide;
 
-    // For each pixel row, the bits of each cell's columns.
+    // For each pixel row, the bits of each cell's columns. A whole cell's width at once is quicker.
     std::vector<CellBits> rowBits(static_cast<std::size_t>(height) * columns);
     for (int y = 0; y < height; ++y) {
         const Rgba* row = image.row(y).data();
-        for (int column = 0; column < columns; ++column) {
-            const int from = std::max(column * cellSide - 1, 0), to = std::min((column + 1) * cellSide + 1, width);
+        const auto bitsOf = [row](int from, int to) {
             std::uint32_t any = 0, all = ~0u;
             for (int x = from; x < to; ++x) {
-                std::uint32_t bits = 0;
-                std::memcpy(&bits, row + x, sizeof bits);
-                any |= bits;
-                all &= bits;
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + x, sizeof pixel);
+                any |= pixel;
+                all &= pixel;
             }
-            rowBits[static_cast<std::size_t>(y) * columns + column] = {any, all};
+            return CellBits{any, all};
+        };
+        for (int column = 0; column < columns; ++column) {
+            const int from = column * cellSide, to = std::min(from + cellSide, width);
+            CellBits bits = to - from == cellSide ? bitsOf(from, from + cellSide) : bitsOf(from, to);
+            bits.add(bitsOf(std::max(from - 1, 0), from));
+            bits.add(bitsOf(to, std::min(to + 1, width)));
+            rowBits[static_cast<std::size_t>(y) * columns + column] = bits;
         }
     }
 

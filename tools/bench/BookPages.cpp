@@ -161,6 +161,8 @@ public:
             plain.draw(texture, {&corners, 1});
     }
 
+    void drawNothing() { plain.beginFrame(); }
+
 private:
     void visit(Node& node) {
         if (!node.isVisible())
@@ -268,6 +270,7 @@ struct PageFigures {
     Times draw;                                ///< Processor time of the whole process.
     Times plain;                               ///< The same.
     std::size_t plainQuads = 0;
+    Times empty; ///< A frame that is only cleared: the least that any frame costs.
 };
 
 /// One full-screen tablet layer, blended, into a tablet-sized target whatever the device: what a frame's work is
@@ -495,7 +498,14 @@ Outcome readThrough(standin::DeviceClass device) {
         page.plainQuads = plain.count();
         std::vector<Times> ours;
         std::vector<Times> plainly;
+        std::vector<Times> empty;
         for (int round = 0; round < 7; ++round) {
+            empty.push_back(timesOf(
+                [&] {
+                    plain.drawNothing();
+                    glFinish();
+                },
+                processMilliseconds));
             ours.push_back(timesOf([&] { book.draw(); }, processMilliseconds));
             plainly.push_back(timesOf(
                 [&] {
@@ -506,6 +516,7 @@ Outcome readThrough(standin::DeviceClass device) {
         }
         page.draw = median(ours);
         page.plain = median(plainly);
+        page.empty = median(empty);
 
         if (isEndOfBook(at))
             break;
@@ -518,15 +529,16 @@ Outcome readThrough(standin::DeviceClass device) {
 
     fmt::print("Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
                "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
-               "decoding and uploading the pictures they read; draw: a frame, against its pictures as plain quads.\n");
+               "decoding and uploading the pictures they read; draw: a frame, against its pictures as plain quads and "
+               "against a frame that is only cleared.\n");
     for (const PageFigures& page : pages)
         fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
                    "({:5.2f}; {} builds, {} frames, {} pictures) | draw {:6.2f} ({:6.2f}) plain {:6.2f} ({:6.2f}) "
-                   "({} quads)\n",
+                   "({} quads) empty {:6.2f} ({:6.2f})\n",
                    page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
                    page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
                    page.buildFrames, page.pictures, page.draw.wall, page.draw.processor, page.plain.wall,
-                   page.plain.processor, page.plainQuads);
+                   page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
 
     fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
                "figures.\n",
@@ -552,6 +564,18 @@ Outcome readThrough(standin::DeviceClass device) {
     Outcome outcome;
     for (const Figure& figure : figures)
         report(outcome.counters, pages, figure);
+
+    // What no renderer can spare: the part of the drawing figure that is ours.
+    std::vector<double> empty;
+    std::vector<double> aboveEmpty;
+    for (const PageFigures& page : pages) {
+        empty.push_back(page.empty.processor / page.plain.processor);
+        aboveEmpty.push_back((page.draw.processor - page.empty.processor) /
+                             (page.plain.processor - page.empty.processor));
+    }
+    fmt::print("A frame that is only cleared takes a median {:.3f} of the plain quads' processor time; above it, the "
+               "drawing takes a median {:.3f} of what the plain quads take above it.\n",
+               median(empty), median(aboveEmpty));
     fmt::print("Machine load at the end: {}\n", machineLoad());
     return outcome;
 }
