@@ -541,7 +541,8 @@ Outcome readThrough(standin::DeviceClass device) {
                    page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
 
     fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
-               "figures.\n",
+               "figures: the main thread's for work and builds, the whole process's for drawing, since the "
+               "rasteriser has threads of its own.\n",
                deviceName, pages.size());
     const std::vector<Figure> figures{
         {"frame's work / one full-screen tablet layer", 0.25, false, "work_worst",
