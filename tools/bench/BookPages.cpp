@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -656,6 +657,10 @@ double megabytesOf(std::string_view field) {
     return 0;
 }
 
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 /// The most the process has held since the call: the kernel forgets the peak before it.
 bool forgetPeak() {
     std::ofstream clearing("/proc/self/clear_refs");
@@ -677,6 +682,8 @@ void memoryOverTheBook(benchmark::State& state) {
         return state.SkipWithError("the kernel does not let the peak be reset");
 
     std::vector<std::pair<double, std::string>> rises;
+    // Both pages live through a turn, so their pictures together are a floor under the peak.
+    std::pair<std::size_t, std::string> mostTextures;
     for ([[maybe_unused]] auto iteration : state) {
         for (Place at = drive::Driver::position(); !isLastPage(at); at = drive::Driver::position()) {
             const double before = megabytesOf("VmHWM");
@@ -685,6 +692,8 @@ void memoryOverTheBook(benchmark::State& state) {
             book.wait(3s);
             book.draw();
             bool rested = book.readOn(40s);
+            const std::size_t turning = Texture::usage().bytes;
+            mostTextures = std::max(mostTextures, {turning, name});
             for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
                 rested = tenth < 400;
                 book.wait(0.1s);
@@ -694,9 +703,10 @@ void memoryOverTheBook(benchmark::State& state) {
                 return state.SkipWithError(fmt::format("{} never let go", name).c_str());
             rises.emplace_back(megabytesOf("VmHWM") - before, name);
             const Texture::Usage textures = Texture::usage();
-            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB\n", name,
-                       megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
-                       static_cast<double>(textures.bytes) / (1 << 20));
+            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB ({:6.1f} MB while it "
+                       "turned); {:6.1f} MB free in the heap\n",
+                       name, megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
+                       megabytes(textures.bytes), megabytes(turning), megabytes(mallinfo2().fordblks));
         }
     }
 
@@ -704,12 +714,15 @@ void memoryOverTheBook(benchmark::State& state) {
     std::ranges::sort(rises, std::greater{});
     fmt::print("peak above an empty GL context: {:.1f} MB (limit 150); an empty context holds {:.1f} MB\n", peak,
                empty);
+    fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
+               mostTextures.second);
     fmt::print("pages that raised the peak most:\n");
     for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
         fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
     state.counters["peak_mb"] = peak;
     state.counters["peak_of_limit"] = peak / 150;
-    state.counters["textures_mb"] = static_cast<double>(Texture::usage().bytes) / (1 << 20);
+    state.counters["textures_mb"] = megabytes(Texture::usage().bytes);
+    state.counters["most_textures_mb"] = megabytes(mostTextures.first);
 }
 BENCHMARK(memoryOverTheBook)->Iterations(1)->Unit(benchmark::kSecond);
 
