@@ -61,6 +61,9 @@ std::uint8_t* PixelMemory::allocate(std::size_t bytes) {
                                     : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (!memory || memory == MAP_FAILED)
         throw std::bad_alloc();
+    // Fresh pages are faulted in one by one as the decoder writes them; large ones come in far fewer faults.
+    if (bytes >= bigBlock)
+        madvise(memory, bytes, MADV_HUGEPAGE);
     return static_cast<std::uint8_t*>(memory);
 }
 
