@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t pieceFrames = 1024;
 constexpr std::size_t maxChannels = 2;
+constexpr int lowestRate = 1000, highestRate = 384'000;
 
 std::atomic<std::pmr::memory_resource*> bufferMemory = std::pmr::new_delete_resource();
 
@@ -72,7 +73,10 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
 
     SF_INFO format{};
     File file(sf_open(fullPath.c_str(), SFM_READ, &format), sf_close);
-    if (!file || std::cmp_greater(format.channels, maxChannels)) {
+    // A rate that no recording has comes from a damaged header. Played, it would have the mixer read the file
+    // thousands of times over for each frame of the mix, with its lock held.
+    const bool hasPlausibleRate = format.samplerate >= lowestRate && format.samplerate <= highestRate;
+    if (!file || std::cmp_greater(format.channels, maxChannels) || !hasPlausibleRate) {
         log("Cannot decode {}", files::withinAssets(path));
         return nullptr;
     }

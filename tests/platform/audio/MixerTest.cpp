@@ -159,6 +159,15 @@ TEST_F(Mixer, MissingAndDamagedFilesGiveNullAndOneLine) {
     EXPECT_FALSE(system.createSound("noise.ogg"));
     EXPECT_THAT(lines.take(), ElementsAre("missing file FX/gone.mp3", "log Cannot decode noise.ogg"));
 
+    // A header that claims a rate of a gigahertz, which the mixer would spend seconds on for each block.
+    writeSound(assets / "shrill.wav", std::vector(100, 0.5f), 8000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::string shrill = files::read(assets / "shrill.wav").value();
+    constexpr std::size_t rateAt = 24;
+    shrill.replace(rateAt, 4, std::string_view("\x40\x1f\x00\x40", 4));
+    assets.put("shrill.wav", shrill);
+    EXPECT_FALSE(system.createSound("shrill.wav"));
+    EXPECT_THAT(lines.take(), ElementsAre("log Cannot decode shrill.wav"));
+
     writeSound(assets / "empty.wav", {});
     const FMOD::Sound empty = system.createSound("empty.wav");
     empty.setMode(FMOD_LOOP_NORMAL);
