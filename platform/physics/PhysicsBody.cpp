@@ -81,7 +81,8 @@ void PhysicsBody::updateMass() {
         cpShape* probe = makeCollider(nullptr, part, pose.scale);
         if (!probe)
             continue;
-        if (const cpFloat share = part.material.density * cpShapeGetArea(probe); share > 0) {
+        // A density read as infinite would make a mass that the simulation refuses outright.
+        if (const cpFloat share = part.material.density * cpShapeGetArea(probe); share > 0 && std::isfinite(share)) {
             mass += share;
             // A shape tells its moment for a mass of 1, about its own centre of gravity.
             moment += share * (probe->massInfo.i + cpvlengthsq(cpShapeGetCenterOfGravity(probe)));
