@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -144,6 +145,12 @@ bool Stream::refill() {
         frames = read();
     decoded += std::max<sf_count_t>(frames, 0);
     framesInPiece = 1 + std::max<sf_count_t>(frames, 0);
+    const auto width = static_cast<std::size_t>(channels);
+    // A damaged file of floating-point samples may hold ones that are not numbers; added in, they would silence the
+    // whole mix, not just this sound.
+    for (float& sample : std::span(piece).subspan(width, (framesInPiece - 1) * width))
+        if (!std::isfinite(sample))
+            sample = 0;
     return frames > 0;
 }
 

@@ -174,6 +174,15 @@ TEST_F(Mixer, MissingAndDamagedFilesGiveNullAndOneLine) {
     const FMOD::Channel channel = play(empty);
     EXPECT_EQ(levelAfter(), 0);
     EXPECT_FALSE(channel.isPlaying());
+
+    // Samples that are not numbers play as silence, and the sounds beside them are still heard.
+    writeSound(assets / "nan.wav",
+               {1, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()});
+    play(system.createSound("nan.wav"));
+    play(level(0.25f));
+    const std::vector<float> mix = renderFrames(200);
+    EXPECT_THAT(mix, Each(AllOf(Ge(0), Le(1))));
+    EXPECT_EQ(mix.back(), 0.25f);
 }
 
 TEST_F(Mixer, ADamagedSoundPlaysWhatItHasAndIsNamedOnceHoweverOftenItPlays) {
