@@ -8,12 +8,16 @@
 namespace engine {
 namespace {
 
-/// Null for a shape without points.
+/// Null for a shape without points, and for one that is not finite, which would make the simulation's numbers
+/// infinite and have it abort.
 cpShape* makeCollider(cpBody* body, const PhysicsShape& shape, Vec2 scale) {
     std::vector<cpVect> points;
     for (Vec2 point : shape.points)
         points.push_back(toChipmunk(point * scale));
     const cpFloat radius = std::abs(shape.radius) * std::max(std::abs(scale.x), std::abs(scale.y));
+    const auto isFinite = [](cpVect point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!std::isfinite(radius) || !std::ranges::all_of(points, isFinite))
+        return nullptr;
     switch (points.size()) {
     case 0:
         return nullptr;
