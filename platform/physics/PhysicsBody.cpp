@@ -30,14 +30,21 @@ cpShape* makeCollider(cpBody* body, const PhysicsShape& shape, Vec2 scale) {
     }
 }
 
+/// A limit is a magnitude, and one that is not a number is none. Taken as it stands, a negative limit turns the clamp
+/// inside out, and minus infinity gives the body an infinite velocity, on which the simulation aborts.
+cpFloat magnitudeOf(float limit) {
+    return std::isnan(limit) ? INFINITY : std::abs(limit);
+}
+
 void integrateVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
     const auto& motion = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->motion;
     cpBodyUpdateVelocity(body, motion.feelsGravity ? gravity : cpvzero, damping, dt);
 
     const cpVect velocity = cpvmult(cpBodyGetVelocity(body), cpfclamp01(1 - dt * motion.linearDamping));
     const cpFloat spin = cpBodyGetAngularVelocity(body) * cpfclamp01(1 - dt * motion.angularDamping);
-    cpBodySetVelocity(body, cpvclamp(velocity, motion.velocityLimit));
-    cpBodySetAngularVelocity(body, cpfclamp(spin, -motion.angularVelocityLimit, motion.angularVelocityLimit));
+    const cpFloat spinLimit = magnitudeOf(motion.angularVelocityLimit);
+    cpBodySetVelocity(body, cpvclamp(velocity, magnitudeOf(motion.velocityLimit)));
+    cpBodySetAngularVelocity(body, cpfclamp(spin, -spinLimit, spinLimit));
 }
 
 float angleOfXAxis(const Transform& transform) {
