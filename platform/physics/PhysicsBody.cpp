@@ -47,6 +47,13 @@ void integrateVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt
     cpBodySetAngularVelocity(body, cpfclamp(spin, -spinLimit, spinLimit));
 }
 
+/// From 0, which a value that is not a number also gives. A restitution above 1 adds speed at every bounce until it
+/// is infinite, and an infinite friction meets a contact without pressure in a product that is not a number: on
+/// either the simulation aborts.
+float boundedBy(float value, float highest) {
+    return value > 0 ? std::min(value, highest) : 0;
+}
+
 float angleOfXAxis(const Transform& transform) {
     return std::atan2(transform.b, transform.a);
 }
@@ -184,8 +191,8 @@ void PhysicsBody::addShapes() {
         if (!collider)
             continue;
         cpShapeSetUserData(collider, const_cast<PhysicsShape*>(&part));
-        cpShapeSetElasticity(collider, std::max(part.material.restitution, 0.0f));
-        cpShapeSetFriction(collider, std::max(part.material.friction, 0.0f));
+        cpShapeSetElasticity(collider, boundedBy(part.material.restitution, 1));
+        cpShapeSetFriction(collider, boundedBy(part.material.friction, std::numeric_limits<float>::max()));
         colliders.push_back(cpSpaceAddShape(home->space, collider));
     }
     updateMass();
