@@ -155,6 +155,12 @@ PhysicsBody::Pose PhysicsBody::poseOfNode() const {
 
 void PhysicsBody::followNode() {
     const Pose now = poseOfNode();
+    // A node placed where no number is, by a damaged anchor say, leaves its body where it was: the simulation would
+    // abort on such a position.
+    const bool isFinite = std::isfinite(now.position.x) && std::isfinite(now.position.y) && std::isfinite(now.angle) &&
+                          std::isfinite(now.scale.x) && std::isfinite(now.scale.y);
+    if (!isFinite)
+        return;
     // Turning a node changes its measured scale in the last digits; that is no reason for new shapes.
     const bool isRescaled = (now.scale - pose.scale).length() > 1e-4f;
     if (!isRescaled && now.position == pose.position && now.angle == pose.angle)

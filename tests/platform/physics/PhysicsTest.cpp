@@ -86,6 +86,13 @@ TEST_F(Physics, ABodyIsCentredOnItsNodeAndFollowsTheTransformsAboveIt) {
     runFor(60);
     EXPECT_NEAR(node->rotation(), -90, 0.1);
     EXPECT_NEAR((node->toWorld(node->size().center()) - Vec2{220, 140}).length(), 0, 0.1);
+
+    // A place that is not a number is not followed: the body stays where it was.
+    body->setVelocity({});
+    body->setAngularVelocity(0);
+    holder->setPosition({std::numeric_limits<float>::quiet_NaN(), 100});
+    runFor(2);
+    EXPECT_EQ(world().shapesAt({220, 140}).size(), 1u);
 }
 
 TEST_F(Physics, APinPullsWithinItsForceAndLeavesWithItsAnchor) {
