@@ -261,7 +261,7 @@ Fault musicBank(std::string_view bytes) {
                 std::ranges::transform(shouted, shouted.begin(), [](unsigned char c) { return std::toupper(c); });
                 const auto parameter = event.getParameter(shouted);
                 if (!parameter)
-                    return "parameter " + name + " of score " + scoreName + " is not found";
+                    return "parameter " + name + " is not found in its score";
                 parameter.setValue(value);
                 if (parameter.getValue() != value)
                     return "parameter " + name + " does not keep its value";
