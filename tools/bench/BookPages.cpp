@@ -3,9 +3,9 @@
 // pictures, its drawing against its pictures as plain quads. Each figure is printed per page, with the five worst
 // pages, in wall time and in processor time.
 
-#include "Core/QORManager.h"
 #include "bench/PictureOpenings.h"
 #include "bench/PlainGl.h"
+#include "bench/SampleBook.h"
 #include "drive/Driver.h"
 #include "particles/ParticleSystem.h"
 #include "render/Renderer.h"
@@ -19,14 +19,12 @@
 #include <unistd.h>
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <numeric>
@@ -34,6 +32,10 @@
 #include <tuple>
 
 using namespace engine;
+using bench::isEndOfBook;
+using bench::nameOf;
+using bench::Place;
+using bench::SampleBook;
 
 namespace {
 
@@ -99,48 +101,6 @@ Times median(const std::vector<Times>& values) {
     }
     return {median(walls), median(processors)};
 }
-
-using Place = drive::Driver::Position;
-
-/// The last story page.
-bool isLastPage(Place at) {
-    constexpr int storyChapter = 2;
-    const int lastPage = QORManager::sharedQORManager()->bookModel->countPagesInChapter(storyChapter - 1);
-    return at == Place{storyChapter, lastPage};
-}
-
-/// The last page of the last chapter.
-bool isEndOfBook(Place at) {
-    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
-    const int lastChapter = model.getNumberOfChapters();
-    return at == Place{lastChapter, model.countPagesInChapter(lastChapter - 1)};
-}
-
-std::string nameOf(Place at) {
-    const Node* page = drive::Driver::page();
-    return fmt::format("{} {}/{}", page ? className(typeid(*page)) : "?", at.chapter, at.page);
-}
-
-/// The book on a simulated device, opened at the first cover. Driver is one a process, and so is a read-through.
-class SampleBook : public drive::Driver {
-public:
-    /// The reason when it cannot be had.
-    std::optional<std::string> open(
-        standin::DeviceClass device, const std::function<void()>& onceSwitchedOn = [] {}) {
-        static bool used = false;
-        if (std::exchange(used, true))
-            return "one read-through a process: choose one with --benchmark_filter";
-        if (!switchOn({.device = device}))
-            return "no OpenGL ES 2";
-        onceSwitchedOn();
-        if (auto failure =
-                launch({{"currentChapter", "1"}, {"currentPage", "1"}, {"swipe", "true"}, {"music", "true"}}))
-            return failure;
-        if (!waitUntil([] { return page() != nullptr; }) || !awaitRest())
-            return "no page came to rest";
-        return std::nullopt;
-    }
-};
 
 /// The page's pictures as plain blended quads: each sprite's whole frame where it stands, each page of a skeleton's
 /// atlas at the skeleton's scale, centred on it, and each particle. Shapes, masks and custom programs are left out,
@@ -647,83 +607,5 @@ void pagesOfTheBook(benchmark::State& state, standin::DeviceClass device) {
 }
 BENCHMARK_CAPTURE(pagesOfTheBook, tablet, standin::DeviceClass::Tablet)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(pagesOfTheBook, phone, standin::DeviceClass::Phone)->Iterations(1)->Unit(benchmark::kSecond);
-
-/// A field of /proc/self/status, in megabytes.
-double megabytesOf(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
-            return std::stod(line.substr(field.size() + 1)) / 1024;
-    return 0;
-}
-
-double megabytes(std::size_t bytes) {
-    return static_cast<double>(bytes) / (1 << 20);
-}
-
-/// The most the process has held since the call: the kernel forgets the peak before it.
-bool forgetPeak() {
-    std::ofstream clearing("/proc/self/clear_refs");
-    clearing << "5";
-    return static_cast<bool>(clearing.flush());
-}
-
-/// The resident peak over a read-through, drawn now and then, above the process with its empty GL context.
-void memoryOverTheBook(benchmark::State& state) {
-    SampleBook book;
-    double empty = 0;
-    bool peakForgotten = false;
-    if (const auto failure = book.open(standin::DeviceClass::Tablet, [&] {
-            peakForgotten = forgetPeak();
-            empty = megabytesOf("VmRSS");
-        }))
-        return state.SkipWithError(failure->c_str());
-    if (!peakForgotten)
-        return state.SkipWithError("the kernel does not let the peak be reset");
-
-    std::vector<std::pair<double, std::string>> rises;
-    // Both pages live through a turn, so their pictures together are a floor under the peak.
-    std::pair<std::size_t, std::string> mostTextures;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (Place at = drive::Driver::position(); !isLastPage(at); at = drive::Driver::position()) {
-            const double before = megabytesOf("VmHWM");
-            const std::string name = nameOf(at);
-            // Pictures take their memory as they load; render targets and the turn's own only once drawn.
-            book.wait(3s);
-            book.draw();
-            bool rested = book.readOn(40s);
-            const std::size_t turning = Texture::usage().bytes;
-            mostTextures = std::max(mostTextures, {turning, name});
-            for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
-                rested = tenth < 400;
-                book.wait(0.1s);
-                book.draw();
-            }
-            if (!rested)
-                return state.SkipWithError(fmt::format("{} never let go", name).c_str());
-            rises.emplace_back(megabytesOf("VmHWM") - before, name);
-            const Texture::Usage textures = Texture::usage();
-            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB ({:6.1f} MB while it "
-                       "turned); {:6.1f} MB free in the heap\n",
-                       name, megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
-                       megabytes(textures.bytes), megabytes(turning), megabytes(mallinfo2().fordblks));
-        }
-    }
-
-    const double peak = megabytesOf("VmHWM") - empty;
-    std::ranges::sort(rises, std::greater{});
-    fmt::print("peak above an empty GL context: {:.1f} MB (limit 150); an empty context holds {:.1f} MB\n", peak,
-               empty);
-    fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
-               mostTextures.second);
-    fmt::print("pages that raised the peak most:\n");
-    for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
-        fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
-    state.counters["peak_mb"] = peak;
-    state.counters["peak_of_limit"] = peak / 150;
-    state.counters["textures_mb"] = megabytes(Texture::usage().bytes);
-    state.counters["most_textures_mb"] = megabytes(mostTextures.first);
-}
-BENCHMARK(memoryOverTheBook)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
