@@ -146,8 +146,6 @@ protected:
             how.after = std::max(moment, Seconds{0});
             press("rightButton");
         }
-        std::cerr << "DBG " << from << " staged " << stage.size() << " after " << how.after.count() << " last "
-                  << (stage.empty() ? 0 : stage.back().count()) << "\n";
         SCOPED_TRACE(stage.empty() ? "" : fmt::format("asked {:.3f} s into the first stage", how.after.count()));
         // A page that lets go of its own accord may have gone already, and forwards.
         const drive::Monkey::Left left =

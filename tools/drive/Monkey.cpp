@@ -55,7 +55,10 @@ Monkey::Left Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
         holdOn();
         held = true;
     }
-    for (; driver.elapsed() < called + how.after && !hasTurned(); driver.step()) {
+    // A swipe asks as it ends.
+    int swipeFrames = between(6, 24);
+    const Seconds lead = how.bySwipe ? Seconds(static_cast<float>(swipeFrames) / Driver::frameRate) : Seconds{0};
+    for (; driver.elapsed() < called + how.after - lead && !hasTurned(); driver.step()) {
     }
     bool unasked = hasTurned();
     asked = 0;
@@ -64,7 +67,7 @@ Monkey::Left Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
         ++asked;
         // A staged page takes its time over the swipes as over the arrows; one that ignores them gets the arrow.
         if (how.bySwipe && driver.elapsed() < firstAsk + patience / 2) {
-            unasked = swipeAcross(way, how.holding && !held);
+            unasked = swipeAcross(way, how.holding && !held, std::exchange(swipeFrames, between(6, 24)));
             held = how.holding;
         } else {
             unasked = pressArrow(way);
@@ -108,7 +111,7 @@ bool Monkey::pressArrow(TurnDirection way) {
 
 /// Nearly the whole width and quick, as the longest swipe that any page asks for. A held finger joins on the way.
 /// Whether the page went before the swipe ended.
-bool Monkey::swipeAcross(TurnDirection way, bool holding) {
+bool Monkey::swipeAcross(TurnDirection way, bool holding, int frames) {
     const engine::Size screen = engine::Screen::instance().visibleSize();
     const bool forwards = way == TurnDirection::Forward;
     Vec2 from;
@@ -116,7 +119,6 @@ bool Monkey::swipeAcross(TurnDirection way, bool holding) {
         from = {screen.width * (forwards ? 0.985f : 0.015f), screen.height * between(0.2f, 0.8f)};
     } while (onAControl(from));
     const Vec2 to{screen.width * (forwards ? 0.015f : 0.985f), from.y + between(-40.0f, 40.0f)};
-    const int frames = between(6, 24);
     const int joining = between(1, frames - 1);
     driver.down(from);
     for (int frame = 1; frame <= frames; ++frame) {

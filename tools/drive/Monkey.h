@@ -27,8 +27,8 @@ public:
         bool bySwipe = false;
         /// With another finger resting on the page while the turn is asked for, lifted or cancelled once it began.
         bool holding = false;
-        /// The first ask comes this long after the call, the held finger's coming down included: to leave at a
-        /// chosen moment of a stage that is under way.
+        /// The turn is first asked for this long after the call, the held finger's coming down included, and a swipe
+        /// asks as it ends: to leave at a chosen moment of a stage that is under way.
         engine::Seconds after{};
     };
     enum class Left {
@@ -63,7 +63,7 @@ private:
     void pause();
     bool hasTurned() const;
     bool pressArrow(TurnDirection way);
-    bool swipeAcross(TurnDirection way, bool holding);
+    bool swipeAcross(TurnDirection way, bool holding, int frames);
     void holdOn();
     void letGo();
 
