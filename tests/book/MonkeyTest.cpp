@@ -116,8 +116,7 @@ protected:
         if (turnedAtOnce)
             return {};
         std::erase_if(moments, [](Seconds moment) { return moment < 0.05s; });
-        const auto [end, _] = std::ranges::unique(moments);
-        moments.erase(end, moments.end());
+        moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
         return moments;
     }
 
