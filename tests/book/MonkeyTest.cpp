@@ -134,7 +134,9 @@ protected:
         watch.emplace(from);
         drive::Monkey monkey(*this, seed);
         monkey.fidget(1 + static_cast<int>(seed % 4));
-        if (!stage.empty() && !trace.has("page")) {
+        // The book model moves as the turn is chosen, as a finger lifts; the next page enters in a later step.
+        const auto gone = [&] { return placeNow() != from || trace.has("page"); };
+        if (!stage.empty() && !gone()) {
             std::mt19937 random(seed);
             const auto fraction = [&] { return std::uniform_real_distribution(0.0f, 1.0f)(random); };
             // A turn takes about a second: what the page does then happens while it leaves.
@@ -148,7 +150,7 @@ protected:
         SCOPED_TRACE(stage.empty() ? "" : fmt::format("asked {:.3f} s into the first stage", how.after.count()));
         // A page that lets go of its own accord may have gone already, and forwards.
         const drive::Monkey::Left left =
-            trace.has("page") ? drive::Monkey::Left::OfItsOwnAccord : monkey.leave(way, how, patience);
+            gone() ? drive::Monkey::Left::OfItsOwnAccord : monkey.leave(way, how, patience);
         if (way == TurnDirection::Forward && left == drive::Monkey::Left::AsAsked && monkey.asks() > 1)
             staged.insert(from);
         ASSERT_NE(left, drive::Monkey::Left::Not) << "the page never let go";
