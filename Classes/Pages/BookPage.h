@@ -120,10 +120,13 @@ protected:
         return engine::sequence(std::move(steps));
     }
 
-    /// Lights the camera torch for a moment and shakes the device with it, like a flash of lightning.
-    void flashTorch(engine::Seconds lit = engine::Seconds{0.5f}) {
+    /// Lights the camera torch for a moment and shakes the device with it, like a flash of lightning. A page that is
+    /// leaving flashes no more: its flash would light the next page, and the flash's end may never come.
+    void flashTorch(engine::Seconds lit = engine::Seconds{0.5f}, engine::Seconds shaking = engine::Seconds{0.5f}) {
+        if (isLeaving())
+            return;
         QORFlashlight::switchFlash(true);
-        engine::device::vibrate(lit);
+        engine::device::vibrate(shaking);
         run(engine::after(lit, [] { QORFlashlight::switchFlash(false); }));
     }
 

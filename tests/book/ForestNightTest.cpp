@@ -60,3 +60,12 @@ TEST_F(Book, TheFirstTurnBlowsUpTheForestAndTheNextOneLeavesOnceItHasSettled) {
     EXPECT_THAT(trace, Has("transition fade 2"));
     EXPECT_THAT(trace.of("torch").back(), "off");
 }
+
+// The blasts' listeners still hear their skeletons while the page turns away.
+TEST_F(Book, ABlastDuringTheTurnBackLightsNoTorchOverThePageBefore) {
+    openStory(80);
+    play("press rightButton; wait 2; mark; press leftButton; await rest; wait 1");
+    EXPECT_THAT(trace, Has("transition turn-back"));
+    EXPECT_THAT(trace, Lacks("torch on"));
+    EXPECT_THAT(trace, Lacks("vibrate"));
+}

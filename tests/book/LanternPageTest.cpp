@@ -65,6 +65,15 @@ TEST_F(Book, TheLanternRoomGlidesBackAWhileAfterTheFingerLifts) {
     EXPECT_NEAR(lantern.position().x, lanternAt.x, 0.5);
 }
 
+TEST_F(Book, AFingerLeftInTheCornerAsThePageTurnsBackSetsOffNoScare) {
+    openStory(57);
+    play("down 700 800; move 1250 600; move 1260 600; move 1250 610; up; wait 0.5; down 1250 600 1; wait 3.3");
+    play("mark; press leftButton; await rest; up 1; wait 1");
+    EXPECT_THAT(trace, Has("transition turn-back"));
+    EXPECT_THAT(trace, Lacks("sound *p57_zombie"));
+    EXPECT_THAT(trace, Lacks("torch on"));
+}
+
 TEST_F(Book, ATurnWhileTheScareStillLightsTheTorchLeavesItOff) {
     openStory(57);
     play("press rightButton; wait 0.05; mark; press rightButton; await page; wait 1");

@@ -6,6 +6,7 @@
 #include "support/Book.h"
 
 #include <atomic>
+#include <set>
 
 namespace {
 
@@ -26,8 +27,10 @@ std::string nameOf(const testing::TestParamInfo<Share>& info) {
 } // namespace
 
 /// A restless reader on every page: random fingers for a while, and then the book must still turn and open its menu.
-/// Every page is also left, forwards and backwards, in the middle of a few random fingers, by the arrow and by a swipe,
-/// once with a finger still down: that moves exactly one page, puts the torch out and leaves none of the page's loops
+/// Every page is also left, forwards and backwards, in the middle of a few random fingers, often while an element it
+/// was tapped on still reacts, by the arrow and by a swipe, once with a finger still down. A page that stages its
+/// forward turn is left backwards in the middle of its first stage, often just before something it does by itself.
+/// That moves exactly one page, puts the torch out and does not light it again, and leaves none of the page's loops
 /// playing, those it starts while it leaves included.
 class Restless : public Book, public testing::WithParamInterface<Share> {
 protected:
@@ -38,9 +41,16 @@ protected:
         trace.echo = [this](const drive::Trace::Line& line) {
             if (line.text.starts_with("torch "))
                 torchOn = line.text == "torch on";
-            // These two come on the main thread only.
-            else if ((line.text.starts_with("page ") || line.text.starts_with("sound ")) && watch)
+            // These come on the main thread only, the torch from the page's own calls.
+            const bool ofThePage =
+                std::ranges::any_of(std::array{"page ", "sound ", "torch ", "animation ", "vibrate "},
+                                    [&](const char* word) { return line.text.starts_with(word); });
+            if (ofThePage && watch)
                 watch->hear(line.text, elapsed());
+            // What the leave checks for: a page moved, a loop left playing, the torch lit.
+            if (rehearsal &&
+                (line.text.starts_with("page ") || line.text.starts_with("sound ") || line.text == "torch on"))
+                rehearsal->push_back(line.time);
         };
     }
 
@@ -52,8 +62,8 @@ protected:
         return places;
     }
 
-    void goTo(Place place) {
-        if (placeNow() == place && page())
+    void goTo(Place place, bool afresh = false) {
+        if (placeNow() == place && page() && !afresh)
             return;
         QORManager::sharedQORManager()->turnToPage(place.page, place.chapter, TurnDirection::Forward);
         ASSERT_TRUE(awaitPage(patience) && awaitRest(patience)) << "cannot reach " << place;
@@ -90,8 +100,31 @@ protected:
         }
     }
 
-    /// From `from`, in the middle of a few random fingers, that way as `how` says.
-    void leave(Place from, TurnDirection way, drive::Monkey::Departure how, std::uint32_t seed) {
+    /// The moments after the forward arrow at which a page that stages its turn moves on, plays a sound or lights the
+    /// torch by itself, from a run of its first stage on a fresh entry, until it leaves or `span` has passed. Empty
+    /// when the arrow turned it at once. The page is entered afresh again afterwards.
+    std::vector<Seconds> rehearseStage(Place place) {
+        static constexpr Seconds span = 9s;
+        goTo(place, true);
+        mark();
+        rehearsal.emplace();
+        press("rightButton");
+        waitUntil([&] { return trace.has("page"); }, span);
+        std::vector<Seconds> moments = *std::exchange(rehearsal, std::nullopt);
+        const bool turnedAtOnce = trace.has("page") && trace.timeOf("page") < 0.1f;
+        goTo(place, true);
+        if (turnedAtOnce)
+            return {};
+        std::erase_if(moments, [](Seconds moment) { return moment < 0.05s; });
+        moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+        return moments;
+    }
+
+    /// From `from`, in the middle of a few random fingers, that way as `how` says. With the moments of a stage, the
+    /// forward arrow starts that stage first, and the page is left a little before one of those moments, or at any
+    /// moment until the last.
+    void leave(Place from, TurnDirection way, drive::Monkey::Departure how, std::uint32_t seed,
+               const std::vector<Seconds>& stage = {}) {
         SCOPED_TRACE(fmt::format("leaving {} of chapter {} {}{} after the fingers of {}", from.page, from.chapter,
                                  how.bySwipe ? "by a swipe" : "by the arrow", how.holding ? " with a finger down" : "",
                                  seed));
@@ -100,21 +133,39 @@ protected:
         mark();
         watch.emplace(from);
         drive::Monkey monkey(*this, seed);
-        monkey.fidget(static_cast<int>(seed % 7));
+        monkey.fidget(1 + static_cast<int>(seed % 4));
+        // The book model moves as the turn is chosen, as a finger lifts; the next page enters in a later step.
+        const auto gone = [&] { return placeNow() != from || trace.has("page"); };
+        if (!stage.empty() && !gone()) {
+            std::mt19937 random(seed);
+            const auto fraction = [&] { return std::uniform_real_distribution(0.0f, 1.0f)(random); };
+            // A turn takes about a second: what the page does then happens while it leaves.
+            const Seconds moment =
+                fraction() < 0.2f
+                    ? stage.back() * fraction()
+                    : stage[static_cast<std::size_t>(fraction() * 0.999f * stage.size())] - Seconds(fraction());
+            how.after = std::max(moment, Seconds{0});
+            press("rightButton");
+        }
+        SCOPED_TRACE(stage.empty() ? "" : fmt::format("asked {:.3f} s into the first stage", how.after.count()));
         // A page that lets go of its own accord may have gone already, and forwards.
         const drive::Monkey::Left left =
-            trace.has("page") ? drive::Monkey::Left::OfItsOwnAccord : monkey.leave(way, how, patience);
+            gone() ? drive::Monkey::Left::OfItsOwnAccord : monkey.leave(way, how, patience);
+        if (way == TurnDirection::Forward && left == drive::Monkey::Left::AsAsked && monkey.asks() > 1)
+            staged.insert(from);
         ASSERT_NE(left, drive::Monkey::Left::Not) << "the page never let go";
         if (left == drive::Monkey::Left::OfItsOwnAccord)
             way = TurnDirection::Forward;
         ASSERT_TRUE(awaitRest(patience));
-        std::vector<engine::audio::Loop> loopsOfThePage = std::exchange(watch, std::nullopt)->loops;
+        const LoopsOfThePage watched = *std::exchange(watch, std::nullopt);
+        std::vector<engine::audio::Loop> loopsOfThePage = watched.loops;
         // Long enough for the fades of a turn.
         wait(1.5s);
 
         EXPECT_EQ(placeNow(), way == TurnDirection::Forward ? placeAfter(from) : placeBefore(from));
         EXPECT_EQ(trace.count("page"), 1) << "pages entered";
         EXPECT_FALSE(torchOn) << "the torch is still on";
+        EXPECT_FALSE(watched.litTheTorch) << "the page lit the torch once it was leaving";
         std::ranges::sort(loopsOfThePage);
         std::vector<engine::audio::Loop> leftOver;
         std::ranges::set_intersection(loopsOfThePage, engine::audio::loops(), std::back_inserter(leftOver));
@@ -169,8 +220,12 @@ protected:
         for (std::size_t at = std::min(last, places.size() - 1); at > first; --at) {
             const auto seed = static_cast<std::uint32_t>(firstSeed() + at);
             ASSERT_NO_FATAL_FAILURE(goTo(places[at]));
+            std::vector<Seconds> stage;
+            if (staged.contains(places[at])) {
+                ASSERT_NO_FATAL_FAILURE(stage = rehearseStage(places[at]));
+            }
             ASSERT_NO_FATAL_FAILURE(leave(places[at], TurnDirection::Back, departureOf(seed, TurnDirection::Back),
-                                          static_cast<std::uint32_t>(firstSeed() + 1000 + at)));
+                                          static_cast<std::uint32_t>(firstSeed() + 1000 + at), stage));
         }
     }
 
@@ -185,6 +240,8 @@ private:
         void hear(std::string_view line, Seconds now) {
             if (line.starts_with("page "))
                 entry = now;
+            else if (line == "torch on" && placeNow() != from && byThePage(now))
+                litTheTorch = true;
             else if (line.starts_with("sound ") && line.ends_with(" loop") && byThePage(now))
                 addNewest(line.substr(6, line.size() - 11));
         }
@@ -212,10 +269,15 @@ private:
         const QORPage* const leaving = QORManager::sharedQORManager()->currentPage;
         std::vector<engine::audio::Loop> loops = engine::audio::loops();
         std::optional<Seconds> entry;
+        bool litTheTorch = false;
     };
 
     std::atomic<bool> torchOn = false;
     std::optional<LoopsOfThePage> watch;
+    /// The times of the lines that a stage's rehearsal hears.
+    std::optional<std::vector<Seconds>> rehearsal;
+    /// Pages of the share whose forward leave took more than one ask.
+    std::set<Place> staged;
 };
 
 TEST_P(Restless, FingersOnEveryPage) {

@@ -2,6 +2,7 @@
 
 #include "Menu/QORMenu.h"
 #include "scene/Screen.h"
+#include "skeleton/Skeleton.h"
 
 namespace drive {
 
@@ -15,12 +16,20 @@ void Monkey::play(Seconds time) {
 }
 
 void Monkey::fidget(int acts) {
-    // Nothing that leaves the page or covers it: the caller turns it.
-    static constexpr std::array onThePage{&Monkey::tap, &Monkey::hold, &Monkey::severalFingers, &Monkey::cancelled,
+    // Nothing that leaves the page or covers it: the caller turns it. A tap on an element is what starts most of
+    // a page's reactions.
+    static constexpr std::array onThePage{&Monkey::tap,  &Monkey::tapAnElement,   &Monkey::tapAnElement,
+                                          &Monkey::hold, &Monkey::severalFingers, &Monkey::cancelled,
                                           &Monkey::pause};
     staysOnThePage = true;
-    for (int done = 0; done < acts; ++done)
+    for (int done = 1; done < acts; ++done)
         (this->*onThePage[between(0, int{onThePage.size()} - 1)])();
+    if (chance(0.5f)) {
+        driver.tap(onAnElement());
+        driver.wait(seconds(0, 1.5f));
+    } else {
+        (this->*onThePage[between(0, int{onThePage.size()} - 1)])();
+    }
     staysOnThePage = false;
 }
 
@@ -41,17 +50,24 @@ Monkey::Left Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
     const int liftAfter = moments[between(0, int{moments.size()} - 1)];
     staysOnThePage = true;
     bool held = false;
-    bool unasked = false;
+    const Seconds called = driver.elapsed();
     if (how.holding && !how.bySwipe) {
         holdOn();
         held = true;
-        unasked = hasTurned();
     }
-    const Seconds asked = driver.elapsed();
-    while (!hasTurned() && driver.elapsed() < asked + patience) {
+    // A swipe asks as it ends.
+    int swipeFrames = between(6, 24);
+    const Seconds lead = how.bySwipe ? Seconds(static_cast<float>(swipeFrames) / Driver::frameRate) : Seconds{0};
+    for (; driver.elapsed() < called + how.after - lead && !hasTurned(); driver.step()) {
+    }
+    bool unasked = hasTurned();
+    asked = 0;
+    const Seconds firstAsk = driver.elapsed();
+    while (!hasTurned() && driver.elapsed() < firstAsk + patience) {
+        ++asked;
         // A staged page takes its time over the swipes as over the arrows; one that ignores them gets the arrow.
-        if (how.bySwipe && driver.elapsed() < asked + patience / 2) {
-            unasked = swipeAcross(way, how.holding && !held);
+        if (how.bySwipe && driver.elapsed() < firstAsk + patience / 2) {
+            unasked = swipeAcross(way, how.holding && !held, std::exchange(swipeFrames, between(6, 24)));
             held = how.holding;
         } else {
             unasked = pressArrow(way);
@@ -59,7 +75,7 @@ Monkey::Left Monkey::leave(TurnDirection way, Departure how, Seconds patience) {
         for (int frame = 0; frame < Driver::frameRate / 2 && !hasTurned(); ++frame)
             driver.step();
         // A page may keep its turn until the finger is off it.
-        if (held && !hasTurned() && driver.elapsed() - asked > 2s) {
+        if (held && !hasTurned() && driver.elapsed() - firstAsk > 2s) {
             letGo();
             held = false;
         }
@@ -95,7 +111,7 @@ bool Monkey::pressArrow(TurnDirection way) {
 
 /// Nearly the whole width and quick, as the longest swipe that any page asks for. A held finger joins on the way.
 /// Whether the page went before the swipe ended.
-bool Monkey::swipeAcross(TurnDirection way, bool holding) {
+bool Monkey::swipeAcross(TurnDirection way, bool holding, int frames) {
     const engine::Size screen = engine::Screen::instance().visibleSize();
     const bool forwards = way == TurnDirection::Forward;
     Vec2 from;
@@ -103,7 +119,6 @@ bool Monkey::swipeAcross(TurnDirection way, bool holding) {
         from = {screen.width * (forwards ? 0.985f : 0.015f), screen.height * between(0.2f, 0.8f)};
     } while (onAControl(from));
     const Vec2 to{screen.width * (forwards ? 0.015f : 0.985f), from.y + between(-40.0f, 40.0f)};
-    const int frames = between(6, 24);
     const int joining = between(1, frames - 1);
     driver.down(from);
     for (int frame = 1; frame <= frames; ++frame) {
@@ -190,6 +205,11 @@ void Monkey::tapSomething() {
     driver.step(between(0, 20));
 }
 
+void Monkey::tapAnElement() {
+    driver.tap(onAnElement());
+    driver.step(between(0, 20));
+}
+
 /// Often where something is drawn, since that is where a reader's finger goes.
 Vec2 Monkey::somewhere() {
     std::vector<const engine::Node*> shown;
@@ -206,6 +226,60 @@ Vec2 Monkey::somewhere() {
         return anywhere();
     const Vec2 point = Driver::centerOf(*shown[between(0, static_cast<int>(shown.size()) - 1)]);
     return staysOnThePage && onAControl(point) ? anywhere() : point;
+}
+
+/// Where one of the page's elements would take a tap: in the box, on screen, of a node that hears touches itself or
+/// of one below it, such as its skeleton or a touch zone, and in one of a skeleton's hit zones when it has them. The
+/// page itself hears every touch, so it does not count.
+Vec2 Monkey::onAnElement() {
+    engine::Node* page = Driver::page();
+    if (!page)
+        return somewhere();
+    const engine::Size size = engine::Screen::instance().visibleSize();
+    const engine::Rect screen{{0, 0}, size};
+    std::vector<std::pair<const engine::Node*, engine::Rect>> targets;
+    std::vector<engine::Ref<engine::TouchListener>> listeners;
+    const auto listenerCount = [&](engine::Node& node) {
+        listeners.clear();
+        node.collectListeners(listeners);
+        return listeners.size();
+    };
+    const std::function<void(engine::Node&, bool)> gather = [&](engine::Node& node, bool heard) {
+        if (!node.isVisible())
+            return;
+        std::size_t below = 0;
+        for (engine::Node* child : node.children())
+            below += listenerCount(*child);
+        heard = heard || (&node != page && listenerCount(node) > below);
+        if (heard && node.parent()) {
+            const engine::Rect box = node.boundingBox();
+            const Vec2 a = node.parent()->toWorld(box.origin);
+            const Vec2 b = node.parent()->toWorld({box.maxX(), box.maxY()});
+            const engine::Rect world = engine::Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                                             {std::max(a.x, b.x), std::max(a.y, b.y)});
+            if (world.size.width > 1 && world.size.height > 1 && world.maxX() > 0 && world.minX() < size.width &&
+                world.maxY() > 0 && world.minY() < size.height)
+                targets.emplace_back(&node, world);
+        }
+        for (engine::Node* child : node.children())
+            gather(*child, heard);
+    };
+    gather(*page, false);
+    for (int tries = 0; tries < 5 && !targets.empty(); ++tries) {
+        const auto& [node, box] = targets[between(0, static_cast<int>(targets.size()) - 1)];
+        Vec2 point = chance(0.5f) ? box.center() : within(box);
+        if (const auto* skeleton = dynamic_cast<const engine::Skeleton*>(node)) {
+            for (int aim = 0; aim < 8 && skeleton->hitZoneAt(skeleton->toLocal(point)).empty(); ++aim)
+                point = within(box);
+        }
+        if (screen.contains(point) && !(staysOnThePage && onAControl(point)))
+            return point;
+    }
+    return somewhere();
+}
+
+Vec2 Monkey::within(engine::Rect box) {
+    return {between(box.minX(), box.maxX()), between(box.minY(), box.maxY())};
 }
 
 /// A finger that rests and wanders a little; the menu or a long frame may come while it is down.

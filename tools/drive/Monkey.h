@@ -15,7 +15,9 @@ public:
 
     /// Acts until `time` has passed. Every finger is lifted or cancelled, and the app in front, after each act.
     void play(engine::Seconds time);
-    /// A few acts on the page itself, clear of the arrows and the menu: to catch it in the middle of its interaction.
+    /// A few acts on the page itself, at least one, clear of the arrows and the menu: to catch it in the middle of
+    /// its interaction. The last is, as often as not, a tap on one of its elements and a moment of up to 1.5 s, so
+    /// that what follows comes while the element still reacts.
     void fidget(int acts);
     /// Answers any alert and closes the menu, as a reader who wants to go on would.
     void settle();
@@ -25,6 +27,9 @@ public:
         bool bySwipe = false;
         /// With another finger resting on the page while the turn is asked for, lifted or cancelled once it began.
         bool holding = false;
+        /// The turn is first asked for this long after the call, the held finger's coming down included, and a swipe
+        /// asks as it ends: to leave at a chosen moment of a stage that is under way.
+        engine::Seconds after{};
     };
     enum class Left {
         AsAsked,
@@ -39,11 +44,14 @@ public:
     /// the frame the turn was asked in, as the next page enters, during the turn or after it. A page that waits for
     /// it to lift before it turns has it lifted.
     Left leave(TurnDirection way, Departure how, engine::Seconds patience);
+    /// How many arrows or swipes the last leave took: more than one for a page that stages its turn.
+    int asks() const { return asked; }
 
 private:
     void act();
     void tap();
     void tapSomething();
+    void tapAnElement();
     void hold();
     void swipe();
     void severalFingers();
@@ -55,12 +63,14 @@ private:
     void pause();
     bool hasTurned() const;
     bool pressArrow(TurnDirection way);
-    bool swipeAcross(TurnDirection way, bool holding);
+    bool swipeAcross(TurnDirection way, bool holding, int frames);
     void holdOn();
     void letGo();
 
     engine::Vec2 anywhere();
     engine::Vec2 somewhere();
+    engine::Vec2 onAnElement();
+    engine::Vec2 within(engine::Rect box);
     static bool onAControl(engine::Vec2 point);
     engine::Vec2 near(engine::Vec2 point, float reach);
     float between(float least, float most) { return std::uniform_real_distribution(least, most)(random); }
@@ -75,6 +85,7 @@ private:
     static constexpr int holdingFinger = 1;
     bool staysOnThePage = false;
     Driver::Position leavingFrom{};
+    int asked = 0;
 };
 
 } // namespace drive

@@ -1,8 +1,6 @@
 #include "Pages/story/greyfallow_p16.h"
 
 #include "Core/FShake.h"
-#include "Core/QORFlashlight.h"
-#include "device/Device.h"
 
 using namespace engine;
 
@@ -44,9 +42,7 @@ bool greyfallow_p16::onTouchBegan(Touch&) {
 void greyfallow_p16::strike() {
     for (View_greyfallow_P16_crater* layer : stormLayers)
         layer->animate();
-    QORFlashlight::switchFlash(true);
-    device::vibrate(0.5s);
-    run(after(0.5s, [] { QORFlashlight::switchFlash(false); }));
+    flashTorch();
 
     meteor->animate();
     glows->animate();

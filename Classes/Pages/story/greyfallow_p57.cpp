@@ -188,7 +188,11 @@ void greyfallow_p57::accelarateHeart() {
     }
 }
 
+// A finger that rests in the corner as the page turns away is never lifted for it, and would set the scare off over
+// the next page.
 void greyfallow_p57::triggerScare() {
+    if (isLeaving())
+        return;
     scared = true;
     playSound(zombie);
     playSound(dead);

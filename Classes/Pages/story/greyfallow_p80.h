@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Core/QORFlashlight.h"
 #include "Pages/BookPage.h"
 #include "Views/p80/View_greyfallow_P80_corley.h"
 #include "Views/stars_view.h"
-#include "device/Device.h"
 #include "particles/ParticleSystem.h"
 
 /// Under the stars, the first forward turn blows up the bush and the forest; once the blasts have settled the next
@@ -52,18 +50,8 @@ public:
         }
     }
 
-    // A flash late in the leaving transition must not stay lit.
-    void onExit() override {
-        QORFlashlight::switchFlash(false);
-        BookPage::onExit();
-    }
-
 private:
-    void flash() {
-        QORFlashlight::switchFlash(true);
-        engine::device::vibrate(0.5s);
-        run(engine::after(0.2s, [] { QORFlashlight::switchFlash(false); }));
-    }
+    void flash() { flashTorch(0.2s); }
 
     bool armed = true;
     bool busy = false;
