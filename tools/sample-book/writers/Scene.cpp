@@ -64,7 +64,7 @@ struct Space {
     /// Where the source's origin lies in the parent.
     Vec origin;
     Vec parentSize;
-    /// The scale that ancestors' nodes apply, which a `screen` node undoes.
+    /// The scale that the ancestors' nodes apply, which a `screen` node undoes.
     double shrunk = 1;
 };
 
@@ -136,7 +136,7 @@ private:
 
         if (source["backdrop"])
             addBackdrop(built, source["backdrop"], style);
-        const double shrunk = leaf ? space.shrunk * scale.x : screen ? 1 : space.shrunk;
+        const double shrunk = screen ? 1 : space.shrunk * scale.x;
         addChildren(built, source, {screen || leaf ? 1 : space.scale, moved ? artOrigin : space.origin, size, shrunk},
                     style);
 
