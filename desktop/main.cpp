@@ -4,6 +4,7 @@
 #include "device/Host.h"
 #include "scene/Director.h"
 #include "standin/CommandLine.h"
+#include "standin/Heap.h"
 #include "video/LibavDecoder.h"
 
 namespace {
@@ -28,6 +29,7 @@ int show(const standin::Configuration& configuration) {
     const auto java = std::make_shared<standin::JavaServices>();
     java->sendEmail = desktop::composeEmail;
     configuration.apply();
+    standin::giveBigBlocksBack();
     engine::host().java = java;
     engine::host().openUrl = desktop::openAddress;
     engine::host().createVideoDecoder = desktop::createLibavDecoder;

@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::size_t pieceFrames = 1024;
 constexpr std::size_t maxChannels = 2;
+constexpr int lowestRate = 1000, highestRate = 384'000;
 
 std::atomic<std::pmr::memory_resource*> bufferMemory = std::pmr::new_delete_resource();
 
@@ -72,7 +74,10 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
 
     SF_INFO format{};
     File file(sf_open(fullPath.c_str(), SFM_READ, &format), sf_close);
-    if (!file || std::cmp_greater(format.channels, maxChannels)) {
+    // A rate that no recording has comes from a damaged header. Played, it would have the mixer read the file
+    // thousands of times over for each frame of the mix, with its lock held.
+    const bool hasPlausibleRate = format.samplerate >= lowestRate && format.samplerate <= highestRate;
+    if (!file || std::cmp_greater(format.channels, maxChannels) || !hasPlausibleRate) {
         log("Cannot decode {}", files::withinAssets(path));
         return nullptr;
     }
@@ -140,6 +145,12 @@ bool Stream::refill() {
         frames = read();
     decoded += std::max<sf_count_t>(frames, 0);
     framesInPiece = 1 + std::max<sf_count_t>(frames, 0);
+    const auto width = static_cast<std::size_t>(channels);
+    // A damaged file of floating-point samples may hold ones that are not numbers; added in, they would silence the
+    // whole mix, not just this sound.
+    for (float& sample : std::span(piece).subspan(width, (framesInPiece - 1) * width))
+        if (!std::isfinite(sample))
+            sample = 0;
     return frames > 0;
 }
 

@@ -8,12 +8,16 @@
 namespace engine {
 namespace {
 
-/// Null for a shape without points.
+/// Null for a shape without points, and for one that is not finite, which would make the simulation's numbers
+/// infinite and have it abort.
 cpShape* makeCollider(cpBody* body, const PhysicsShape& shape, Vec2 scale) {
     std::vector<cpVect> points;
     for (Vec2 point : shape.points)
         points.push_back(toChipmunk(point * scale));
     const cpFloat radius = std::abs(shape.radius) * std::max(std::abs(scale.x), std::abs(scale.y));
+    const auto isFinite = [](cpVect point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!std::isfinite(radius) || !std::ranges::all_of(points, isFinite))
+        return nullptr;
     switch (points.size()) {
     case 0:
         return nullptr;
@@ -26,14 +30,28 @@ cpShape* makeCollider(cpBody* body, const PhysicsShape& shape, Vec2 scale) {
     }
 }
 
+/// A limit is a magnitude, and one that is not a number is none. Taken as it stands, a negative limit turns the clamp
+/// inside out, and minus infinity gives the body an infinite velocity, on which the simulation aborts.
+cpFloat magnitudeOf(float limit) {
+    return std::isnan(limit) ? INFINITY : std::abs(limit);
+}
+
 void integrateVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
     const auto& motion = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->motion;
     cpBodyUpdateVelocity(body, motion.feelsGravity ? gravity : cpvzero, damping, dt);
 
     const cpVect velocity = cpvmult(cpBodyGetVelocity(body), cpfclamp01(1 - dt * motion.linearDamping));
     const cpFloat spin = cpBodyGetAngularVelocity(body) * cpfclamp01(1 - dt * motion.angularDamping);
-    cpBodySetVelocity(body, cpvclamp(velocity, motion.velocityLimit));
-    cpBodySetAngularVelocity(body, cpfclamp(spin, -motion.angularVelocityLimit, motion.angularVelocityLimit));
+    const cpFloat spinLimit = magnitudeOf(motion.angularVelocityLimit);
+    cpBodySetVelocity(body, cpvclamp(velocity, magnitudeOf(motion.velocityLimit)));
+    cpBodySetAngularVelocity(body, cpfclamp(spin, -spinLimit, spinLimit));
+}
+
+/// From 0, which a value that is not a number also gives. A restitution above 1 adds speed at every bounce until it
+/// is infinite, and an infinite friction meets a contact without pressure in a product that is not a number: on
+/// either the simulation aborts.
+float boundedBy(float value, float highest) {
+    return value > 0 ? std::min(value, highest) : 0;
 }
 
 float angleOfXAxis(const Transform& transform) {
@@ -81,7 +99,8 @@ void PhysicsBody::updateMass() {
         cpShape* probe = makeCollider(nullptr, part, pose.scale);
         if (!probe)
             continue;
-        if (const cpFloat share = part.material.density * cpShapeGetArea(probe); share > 0) {
+        // A density read as infinite would make a mass that the simulation refuses outright.
+        if (const cpFloat share = part.material.density * cpShapeGetArea(probe); share > 0 && std::isfinite(share)) {
             mass += share;
             // A shape tells its moment for a mass of 1, about its own centre of gravity.
             moment += share * (probe->massInfo.i + cpvlengthsq(cpShapeGetCenterOfGravity(probe)));
@@ -136,6 +155,12 @@ PhysicsBody::Pose PhysicsBody::poseOfNode() const {
 
 void PhysicsBody::followNode() {
     const Pose now = poseOfNode();
+    // A node placed where no number is, by a damaged anchor say, leaves its body where it was: the simulation would
+    // abort on such a position.
+    const bool isFinite = std::isfinite(now.position.x) && std::isfinite(now.position.y) && std::isfinite(now.angle) &&
+                          std::isfinite(now.scale.x) && std::isfinite(now.scale.y);
+    if (!isFinite)
+        return;
     // Turning a node changes its measured scale in the last digits; that is no reason for new shapes.
     const bool isRescaled = (now.scale - pose.scale).length() > 1e-4f;
     if (!isRescaled && now.position == pose.position && now.angle == pose.angle)
@@ -172,8 +197,8 @@ void PhysicsBody::addShapes() {
         if (!collider)
             continue;
         cpShapeSetUserData(collider, const_cast<PhysicsShape*>(&part));
-        cpShapeSetElasticity(collider, std::max(part.material.restitution, 0.0f));
-        cpShapeSetFriction(collider, std::max(part.material.friction, 0.0f));
+        cpShapeSetElasticity(collider, boundedBy(part.material.restitution, 1));
+        cpShapeSetFriction(collider, boundedBy(part.material.friction, std::numeric_limits<float>::max()));
         colliders.push_back(cpSpaceAddShape(home->space, collider));
     }
     updateMass();

@@ -4,9 +4,12 @@
 #include "files/FileSystem.h"
 
 #include <png.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace engine {
 namespace {
@@ -48,7 +51,28 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
     return image;
 }
 
+/// From here on a block is worth its own mapping.
+constexpr std::size_t bigBlock = 128 * 1024;
+
 } // namespace
+
+std::uint8_t* PixelMemory::allocate(std::size_t bytes) {
+    void* memory = bytes < bigBlock ? std::calloc(bytes, 1)
+                                    : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (!memory || memory == MAP_FAILED)
+        throw std::bad_alloc();
+    // Fresh pages are faulted in one by one as the decoder writes them; large ones come in far fewer faults.
+    if (bytes >= bigBlock)
+        madvise(memory, bytes, MADV_HUGEPAGE);
+    return static_cast<std::uint8_t*>(memory);
+}
+
+void PixelMemory::deallocate(std::uint8_t* memory, std::size_t bytes) noexcept {
+    if (bytes < bigBlock)
+        std::free(memory);
+    else
+        munmap(memory, bytes);
+}
 
 Image::Image(int width, int height)
     : columns(width), rows(height), channels(sizeof(Rgba) * static_cast<std::size_t>(width) * height) {}

@@ -9,6 +9,25 @@
 
 namespace engine {
 
+/// Zeroed memory for pixels. A picture of a page is big and lives only until it is uploaded, and the heap would keep
+/// its space long after: big blocks come from the system and go back to it when freed.
+struct PixelMemory {
+    using value_type = std::uint8_t;
+    template <class>
+    struct rebind {
+        using other = PixelMemory;
+    };
+
+    static std::uint8_t* allocate(std::size_t bytes);
+    static void deallocate(std::uint8_t* memory, std::size_t bytes) noexcept;
+
+    /// The memory is zero already, and leaving it untouched keeps a blank picture from taking any.
+    void construct(std::uint8_t*) const noexcept {}
+    void construct(std::uint8_t* place, std::uint8_t value) const noexcept { *place = value; }
+
+    bool operator==(const PixelMemory&) const = default;
+};
+
 /// Pixels in memory: premultiplied RGBA, the top row first.
 class Image {
 public:
@@ -34,7 +53,7 @@ public:
 private:
     int columns;
     int rows;
-    std::vector<std::uint8_t> channels;
+    std::vector<std::uint8_t, PixelMemory> channels;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "render/Framebuffer.h"
 #include "render/Quads.h"
+#include "render/Texture.h"
 #include "scene/Node.h"
 #include "scene/Screen.h"
 
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr unsigned allStencilBits = 0xff;
+
+/// Below this many points a picture is drawn as one quad: cutting it would save less than its draw calls cost.
+constexpr float worthCutting = 128 * 128;
 
 void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
@@ -75,6 +79,39 @@ void Renderer::drawFan(const Material& material, std::span<const Vertex> corners
     static constexpr std::array<std::uint16_t, 3> triangle{0, 1, 2};
     for (std::size_t last = 2; last < corners.size(); ++last)
         drawTriangles(material, std::array{corners[0], corners[last - 1], corners[last]}, triangle);
+}
+
+void Renderer::drawPicture(Material material, Rgba color, Rect pixels, const Transform& pixelsToWorld) {
+    Texture& texture = *material.texture;
+    const Size whole = texture.size();
+    const auto drawBox = [&](const Material& paint, const Rect& box) {
+        drawQuad(paint, pixelsToWorld * boxQuad(box, color, {1 / whole.width, 1 / whole.height}));
+    };
+    if (!ignoresTransparent(material))
+        return drawBox(material, pixels);
+
+    // The time of a frame goes into pixels: leave out those that change nothing, and blend only where it shows.
+    pixels = overlap(pixels, texture.inkBounds());
+    if (color.a == 0 || pixels.size.width == 0 || pixels.size.height == 0)
+        return;
+    Material opaquePaint = material;
+    if (color.a == 255 && material.blend == blending::normal)
+        opaquePaint.blend = blending::replace;
+    if (texture.isOpaque())
+        return drawBox(opaquePaint, pixels);
+    const float area = std::abs(pixelsToWorld.a * pixelsToWorld.d - pixelsToWorld.b * pixelsToWorld.c) *
+                       pixels.size.width * pixels.size.height;
+    if (texture.inkBoxes().empty() || area < worthCutting)
+        return drawBox(material, pixels);
+
+    // The boxes overlap nowhere, so the opaque ones may go first, in one call. They are a copy: drawing may bind the
+    // texture, which after a lost context reads its file again.
+    const std::vector<Texture::InkBox> boxes(texture.inkBoxes().begin(), texture.inkBoxes().end());
+    for (const bool opaquePass : {true, false})
+        for (const Texture::InkBox& box : boxes)
+            if (box.opaque == opaquePass)
+                if (const Rect part = overlap(box.pixels, pixels); part.size.width > 0 && part.size.height > 0)
+                    drawBox(opaquePass ? opaquePaint : material, part);
 }
 
 void Renderer::fillRect(const Rect& box, Rgba color, const Transform& toWorld) {

@@ -51,6 +51,9 @@ public:
     void drawQuad(const Material& material, const Quad& quad);
     /// A convex polygon.
     void drawFan(const Material& material, std::span<const Vertex> corners);
+    /// The part `pixels` (from the top left) of the material's texture, placed by `pixelsToWorld`, tinted by a
+    /// premultiplied colour. Pixels that would change nothing are left out, and opaque ones need no blending.
+    void drawPicture(Material material, Rgba color, Rect pixels, const Transform& pixelsToWorld);
 
     // Plain shapes; their colours are premultiplied.
 

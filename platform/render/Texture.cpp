@@ -20,12 +20,106 @@ std::size_t byteCount(int width, int height, PixelFormat format) {
     return perPixel * width * height;
 }
 
-bool isAllOpaque(const Image& image) {
-    const std::size_t length = byteCount(image.width(), image.height(), PixelFormat::Rgba8888);
-    for (const std::uint8_t *pixel = image.data(), *end = pixel + length; pixel != end; pixel += sizeof(Rgba))
-        if (pixel[3] != 255)
-            return false;
-    return true;
+/// Square cells of this many pixels, joined into boxes. Smaller ones would fit the ink closer and cost more quads.
+constexpr int cellSide = 32;
+
+/// What the pixels of one cell hold, all bits ORed and ANDed.
+struct CellBits {
+    std::uint32_t any = 0;
+    std::uint32_t all = ~0u;
+
+    void add(const CellBits& more) {
+        any |= more.any;
+        all &= more.all;
+    }
+    bool isInked() const { return any != 0; }
+    bool isOpaque() const {
+        std::array<std::uint8_t, sizeof(Rgba)> channels{};
+        std::memcpy(channels.data(), &all, channels.size());
+        return channels[3] == 255;
+    }
+};
+
+struct InkCells {
+    std::vector<Texture::InkBox> boxes;
+    bool allOpaque = true;
+};
+
+/// Each cell looked at with a pixel's margin, which filtering reaches; the cells of a row that are alike join into
+/// one box, and so do boxes alike in consecutive rows. A cell on the picture's edge reaches as far as sampling does.
+InkCells findInkBoxes(const Image& image) {
+    static_assert(sizeof(Rgba) == sizeof(std::uint32_t));
+    const int width = image.width(), height = image.height();
+    const int columns = (width + cellSide - 1) / cellSide, rows = (height + cellSide - 1) / cellSide;
+
+    // For each pixel row, the bits of each cell's columns. A whole cell's width at once is quicker.
+    std::vector<CellBits> rowBits(static_cast<std::size_t>(height) * columns);
+    for (int y = 0; y < height; ++y) {
+        const Rgba* row = image.row(y).data();
+        const auto bitsOf = [row](int from, int to) {
+            std::uint32_t any = 0, all = ~0u;
+            for (int x = from; x < to; ++x) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + x, sizeof pixel);
+                any |= pixel;
+                all &= pixel;
+            }
+            return CellBits{any, all};
+        };
+        for (int column = 0; column < columns; ++column) {
+            const int from = column * cellSide, to = std::min(from + cellSide, width);
+            CellBits bits = to - from == cellSide ? bitsOf(from, from + cellSide) : bitsOf(from, to);
+            bits.add(bitsOf(std::max(from - 1, 0), from));
+            bits.add(bitsOf(to, std::min(to + 1, width)));
+            rowBits[static_cast<std::size_t>(y) * columns + column] = bits;
+        }
+    }
+
+    const auto edge = [](int at, int limit) {
+        return at <= 0 ? -beyondEdge : at >= limit ? beyondEdge : static_cast<float>(at);
+    };
+    InkCells found;
+    std::vector<Texture::InkBox>& boxes = found.boxes;
+    std::vector<std::size_t> above; // The boxes that end on the row before, which the next row may lengthen.
+    for (int cellRow = 0; cellRow < rows; ++cellRow) {
+        const int top = cellRow * cellSide, bottom = std::min(top + cellSide, height);
+        std::vector<CellBits> cells(columns);
+        for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y)
+            for (int column = 0; column < columns; ++column)
+                cells[column].add(rowBits[static_cast<std::size_t>(y) * columns + column]);
+
+        std::vector<std::size_t> ending;
+        for (int column = 0; column < columns;) {
+            found.allOpaque = found.allOpaque && cells[column].isOpaque();
+            if (!cells[column].isInked()) {
+                ++column;
+                continue;
+            }
+            const bool opaque = cells[column].isOpaque();
+            int past = column + 1;
+            while (past < columns && cells[past].isInked() && cells[past].isOpaque() == opaque) {
+                found.allOpaque = found.allOpaque && opaque;
+                ++past;
+            }
+            const float left = edge(column * cellSide, width), right = edge(past * cellSide, width);
+            column = past;
+
+            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
+                const Texture::InkBox& box = boxes[index];
+                return box.opaque == opaque && box.pixels.minX() == left && box.pixels.maxX() == right;
+            });
+            if (same != above.end()) {
+                Rect& lengthened = boxes[*same].pixels;
+                lengthened = Rect::between(lengthened.origin, {right, edge(bottom, height)});
+                ending.push_back(*same);
+            } else {
+                ending.push_back(boxes.size());
+                boxes.push_back({Rect::between({left, edge(top, height)}, {right, edge(bottom, height)}), opaque});
+            }
+        }
+        above = std::move(ending);
+    }
+    return found;
 }
 
 Rect findInk(const Image& image) {
@@ -111,7 +205,9 @@ void Texture::setImage(Image image) {
 
 void Texture::adopt(const Image& image) {
     resize(image.width(), image.height());
-    opaque = isAllOpaque(image);
+    InkCells cells = findInkBoxes(image);
+    opaque = cells.allOpaque;
+    boxes = opaque ? std::vector<InkBox>{} : std::move(cells.boxes);
     ink = opaque ? everywhere : findInk(image);
     upload(&image);
 }
@@ -129,7 +225,11 @@ unsigned Texture::bind() {
     } else if (copy) {
         upload(&*copy);
     } else if (const auto image = file.empty() ? std::nullopt : Image::fromFile(file)) {
-        adopt(*image);
+        // The same pixels again, most likely: what was learnt of them holds.
+        if (image->width() == width && image->height() == height)
+            upload(&*image);
+        else
+            adopt(*image);
     } else {
         upload(nullptr);
     }

@@ -26,6 +26,15 @@ public:
     /// In pixels from the top left. Whatever is sampled outside it is transparent.
     const Rect& inkBounds() const { return ink; }
 
+    /// A part of a picture in pixels from the top left, sampled opaque all over or not.
+    struct InkBox {
+        Rect pixels;
+        bool opaque;
+    };
+    /// Boxes that overlap nowhere and hold all the ink, so that a large drawing may leave out the empty parts and
+    /// blend only the rest. Empty for a texture that is opaque all over or holds no ink, or was not made from pixels.
+    std::span<const InkBox> inkBoxes() const { return boxes; }
+
     /// Replaces the pixels and the size of a texture made from an image.
     void setImage(Image image);
 
@@ -53,6 +62,7 @@ private:
     PixelFormat format = PixelFormat::Rgba8888;
     bool opaque = false;
     Rect ink;
+    std::vector<InkBox> boxes;
 
     // What it is restored from: its file, or else a copy of its pixels.
     std::string file;

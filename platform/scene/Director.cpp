@@ -2,16 +2,26 @@
 
 #include "base/Log.h"
 #include "base/MainThread.h"
+#include "render/TextureCache.h"
 
 namespace engine {
 namespace {
 
-void retire(Scene* scene) {
+/// True when there was a scene.
+bool retire(Scene* scene) {
     if (!scene)
-        return;
+        return false;
     holdUntilFrameEnd(scene);
     scene->onExit();
     scene->stopSubtree();
+    return true;
+}
+
+/// A page's pictures are mostly its own, so they go with it rather than wait in the cache through the next turn.
+void releaseFrameHoldsAndPictures(bool sceneRetired) {
+    releaseFrameHolds();
+    if (sceneRetired)
+        TextureCache::instance().removeUnused();
 }
 
 } // namespace
@@ -32,17 +42,18 @@ void Director::step(float dt) {
     runPostedWork();
     Agenda::stepAll(dt);
 
+    bool sceneRetired = false;
     if (current) {
         current->elapsed += Seconds(dt);
         if (next.scene || current->elapsed + timeTolerance >= current->duration())
-            finishTransition();
+            sceneRetired = finishTransition();
     }
     if (next.scene)
-        beginReplacement();
-    releaseFrameHolds();
+        sceneRetired |= beginReplacement();
+    releaseFrameHoldsAndPictures(sceneRetired);
 }
 
-void Director::beginReplacement() {
+bool Director::beginReplacement() {
     const Replacement replacement = std::exchange(next, {});
     const Ref<Scene> leaving = running;
     if (leaving)
@@ -52,9 +63,8 @@ void Director::beginReplacement() {
     if (current) {
         current->from = leaving;
         current->to = replacement.scene;
-    } else {
-        retire(leaving);
     }
+    const bool retired = !current && retire(leaving);
 
     running = replacement.scene;
     started = true;
@@ -64,12 +74,14 @@ void Director::beginReplacement() {
     running->onEnter();
     if (!current)
         running->onEnterTransitionFinished();
+    return retired;
 }
 
-void Director::finishTransition() {
+bool Director::finishTransition() {
     const Ref<Transition> finished = std::exchange(current, nullptr);
-    retire(finished->from);
+    const bool retired = retire(finished->from);
     running->onEnterTransitionFinished();
+    return retired;
 }
 
 Node* Director::root() const {

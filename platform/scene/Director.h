@@ -51,8 +51,9 @@ private:
         Ref<Transition> transition;
     };
 
-    void beginReplacement();
-    void finishTransition();
+    /// Each is true when a scene left the stage.
+    bool beginReplacement();
+    bool finishTransition();
 
     Ref<Scene> running;
     Ref<Transition> current;

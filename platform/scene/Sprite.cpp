@@ -60,23 +60,10 @@ Transform Sprite::textureToLocal() const {
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!shown.texture)
         return;
-    Material look = material(shown.texture, toWorld);
-    const Rgba color = tint();
     Rect pixels = shown.rect;
     if (shown.rotated)
         std::swap(pixels.size.width, pixels.size.height);
-
-    // The time of a frame goes into pixels: leave out those that change nothing, and blend only where it shows.
-    if (renderer.ignoresTransparent(look)) {
-        pixels = overlap(pixels, shown.texture->inkBounds());
-        if (color.a == 0 || pixels.size.width == 0 || pixels.size.height == 0)
-            return;
-        if (color.a == 255 && shown.texture->isOpaque() && look.blend == blending::normal)
-            look.blend = blending::replace;
-    }
-
-    const Size whole = shown.texture->size();
-    renderer.drawQuad(look, toWorld * textureToLocal() * boxQuad(pixels, color, {1 / whole.width, 1 / whole.height}));
+    renderer.drawPicture(material(shown.texture, toWorld), tint(), pixels, toWorld * textureToLocal());
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "render/Renderer.h"
+#include "render/Texture.h"
 #include "skeleton/Animator.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonAsset.h"
@@ -37,6 +38,41 @@ Rgba vertexColor(Rgba tint, const float* slot, const std::array<float, 4>& image
         return static_cast<std::uint8_t>(std::lround(channel * by * alpha));
     };
     return {scaled(tint.r, factor(0)), scaled(tint.g, factor(1)), scaled(tint.b, factor(2)), scaled(tint.a, 1)};
+}
+
+struct Placement {
+    Rect pixels;
+    Transform pixelsToWorld;
+};
+
+/// A region shows an upright box of its page evenly on a parallelogram, so it may be drawn as a picture is, and
+/// spared its empty pixels. Nothing for a mesh.
+std::optional<Placement> placementOf(const SkeletonData::Attachment& image, std::span<const Vertex> corners,
+                                     const Texture* page) {
+    if (image.deformChannel != SkeletonData::none || corners.size() != 4 || !page)
+        return std::nullopt;
+    std::array<Vec2, 4> texels{};
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i] = {corners[i].texCoord.x * page->size().width, corners[i].texCoord.y * page->size().height};
+    const auto spanOf = [](Vec2 origin, Vec2 along, Vec2 across) {
+        return Transform{along.x - origin.x,  along.y - origin.y, across.x - origin.x,
+                         across.y - origin.y, origin.x,           origin.y};
+    };
+    const Transform placed = spanOf(corners[0].position, corners[1].position, corners[3].position) *
+                             spanOf(texels[0], texels[1], texels[3]).inverse();
+    constexpr float slack = 0.01f;
+    if (std::isnan(placed.a) || (placed * texels[2] - corners[2].position).length() > slack)
+        return std::nullopt;
+
+    const auto [left, right] = std::minmax({texels[0].x, texels[1].x, texels[2].x, texels[3].x});
+    const auto [top, bottom] = std::minmax({texels[0].y, texels[1].y, texels[2].y, texels[3].y});
+    const bool isUpright = std::ranges::all_of(texels, [&](Vec2 texel) {
+        return (std::abs(texel.x - left) < slack || std::abs(texel.x - right) < slack) &&
+               (std::abs(texel.y - top) < slack || std::abs(texel.y - bottom) < slack);
+    });
+    if (!isUpright)
+        return std::nullopt;
+    return Placement{Rect::between({left, top}, {right, bottom}), placed};
 }
 
 void drawSlotOutlines(Renderer& renderer, const SkeletonData& data, const Pose& pose, const Transform& toWorld) {
@@ -93,7 +129,10 @@ void Skeleton::draw(Renderer& renderer, const Transform& toWorld) {
         vertices.clear();
         for (const Vec2 point : pose.vertices(*image))
             vertices.push_back({toWorld * point, image->textureCoordinates[vertices.size()], shade});
-        renderer.drawTriangles(paint, vertices, image->triangles);
+        if (const auto region = placementOf(*image, vertices, paint.texture))
+            renderer.drawPicture(paint, shade, region->pixels, region->pixelsToWorld);
+        else
+            renderer.drawTriangles(paint, vertices, image->triangles);
     }
 
     if (debugSlots)

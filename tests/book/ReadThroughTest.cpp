@@ -59,13 +59,15 @@ std::vector<Stretch> wholeReadings() {
     return all;
 }
 
-/// Each is read three times, so the parts are smaller. The phone's own pages are read in Spanish.
+/// Each is read three times, so the parts are smaller. The phone's own pages are read in Spanish. A turn back has its
+/// own transition and sound, and a page may enter otherwise, so both directions are read again.
 std::vector<Stretch> rereadings() {
     std::vector<Stretch> all;
     for (const auto& [device, language, parts] :
          {std::tuple{standin::DeviceClass::Tablet, "en", 6}, {standin::DeviceClass::Phone, "es", 4}})
-        for (int part = 0; part < parts; ++part)
-            all.push_back({device, language, Direction::Forwards, part, parts});
+        for (const auto direction : {Direction::Forwards, Direction::Backwards})
+            for (int part = 0; part < parts; ++part)
+                all.push_back({device, language, direction, part, parts});
     return all;
 }
 

@@ -13,6 +13,7 @@ class FuzzCases : public testing::TestWithParam<std::string_view> {};
 TEST_P(FuzzCases, AreReadWithoutFault) {
     std::vector<fuzz::Target> targets = fuzz::layerTargets();
     std::ranges::copy(fuzz::onlineTargets(), std::back_inserter(targets));
+    std::ranges::copy(fuzz::bookTargets(), std::back_inserter(targets));
     const auto target = std::ranges::find(targets, GetParam(), &fuzz::Target::name);
     ASSERT_NE(target, targets.end());
     target->prepare();
@@ -29,7 +30,8 @@ TEST_P(FuzzCases, AreReadWithoutFault) {
 
 INSTANTIATE_TEST_SUITE_P(Parsers, FuzzCases,
                          testing::Values("property-list", "settings", "particles", "sprite-sheet", "scene", "atlas",
-                                         "skeleton", "banners", "remote-ads", "ad-links", "campaign", "push"),
+                                         "skeleton", "music-bank", "sound", "picture", "banners", "remote-ads",
+                                         "ad-links", "campaign", "push", "physics-shapes", "reading-log"),
                          [](const auto& info) {
                              std::string name(info.param);
                              std::erase(name, '-');

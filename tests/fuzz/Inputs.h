@@ -26,6 +26,8 @@ struct Target {
 const std::vector<Target>& layerTargets();
 /// The feeds and pushes that the book reads.
 const std::vector<Target>& onlineTargets();
+/// The files that only the book's own code reads.
+const std::vector<Target>& bookTargets();
 
 /// The asset root, with the writable folder "data" inside it. Made by every target's preparation, which also
 /// silences the log.

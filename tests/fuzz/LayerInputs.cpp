@@ -1,5 +1,9 @@
 #include "fuzz/Inputs.h"
 
+#include "audio/Bank.h"
+#include "audio/FMOD.h"
+#include "audio/Output.h"
+#include "audio/Studio.h"
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "device/Host.h"
@@ -8,6 +12,7 @@
 #include "files/Settings.h"
 #include "loader/SceneLoader.h"
 #include "particles/ParticleSystem.h"
+#include "render/Image.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -18,6 +23,9 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +65,43 @@ void preparePictures() {
     prepareFolder();
     putPicture(root / "Sheets/fuzz.png");
     putPicture(root / "Particles/fuzz.png");
+}
+
+/// A short mono tone as 16-bit WAV, whatever the file's ending says: the decoder goes by the contents.
+void putSound(const fs::path& path) {
+    constexpr std::uint32_t rate = 8000, frames = 400;
+    std::string bytes;
+    const auto add = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes += static_cast<char>(value >> (8 * byte) & 0xff);
+    };
+    bytes += "RIFF";
+    add(36 + 2 * frames, 4);
+    bytes += "WAVEfmt ";
+    add(16, 4), add(1, 2), add(1, 2), add(rate, 4), add(2 * rate, 4), add(2, 2), add(16, 2);
+    bytes += "data";
+    add(2 * frames, 4);
+    for (std::uint32_t frame = 0; frame < frames; ++frame)
+        add(static_cast<std::uint16_t>(std::lround(8000 * std::sin(frame * 0.3))), 2);
+    put(path, bytes);
+}
+
+void prepareMusic() {
+    prepareFolder();
+    // The names that the sample book's banks give; the rest of what a bank names is missing.
+    for (const char* name : {"track0.ogg", "track1.ogg", "track2.ogg", "p62_volume.ogg"})
+        putSound(root / "BSO" / name);
+}
+
+/// The effects' system, as the book has one for the whole process.
+FMOD::System effects;
+
+void prepareSound() {
+    prepareFolder();
+    if (!effects) {
+        effects = FMOD::System_Create();
+        effects.init(4);
+    }
 }
 
 Fault propertyList(std::string_view bytes) {
@@ -188,6 +233,77 @@ Fault skeletonFiles(std::string_view bytes) {
     return {};
 }
 
+Fault musicBank(std::string_view bytes) {
+    put(root / "BSO/fuzz.bank", bytes);
+    // A budget of no channels: the music still opens and follows its files, but nothing is left playing for the
+    // inputs after it.
+    const auto system = FMOD::Studio::System::create();
+    system.initialize(0);
+    const auto loaded = system.loadBankFile("BSO/fuzz.bank");
+    const auto bank = audio::Bank::parse(std::string(bytes), (root / "BSO/").string());
+    if ((loaded == FMOD::Studio::LoadResult::Loaded) != bank.has_value())
+        return "the system and the parser disagree on whether the bank is well formed";
+    if (!bank)
+        return {};
+
+    for (const auto& [path, scoreName] : bank->events) {
+        const auto score = bank->scores.find(scoreName);
+        const auto description = system.getEvent(path);
+        if (static_cast<bool>(description) != (score != bank->scores.end()))
+            return "event " + path + " is not found as its bank says";
+        if (!description)
+            continue;
+        const auto event = description.createInstance();
+        event.start();
+        for (const float value : {0.0f, 1.0f, 2.5f, -1.0f, 1e30f, 0.25f}) {
+            for (const std::string& name : score->second.parameters) {
+                std::string shouted = name;
+                std::ranges::transform(shouted, shouted.begin(), [](unsigned char c) { return std::toupper(c); });
+                const auto parameter = event.getParameter(shouted);
+                if (!parameter)
+                    return "parameter " + name + " is not found in its score";
+                parameter.setValue(value);
+                if (parameter.getValue() != value)
+                    return "parameter " + name + " does not keep its value";
+            }
+            system.update();
+        }
+    }
+    return {};
+}
+
+Fault soundFile(std::string_view bytes) {
+    put(root / "Sounds/fuzz.ogg", bytes);
+    const FMOD::OwnedSound sound(effects.createSound("Sounds/fuzz.ogg"));
+    if (!sound)
+        return {};
+    // Once through and once as a loop, side by side; the sound's release stops both.
+    (void)effects.playSound(sound);
+    static_cast<FMOD::Sound>(sound).setMode(FMOD_LOOP_NORMAL);
+    (void)effects.playSound(sound);
+    effects.update();
+    std::vector<float> mix(2 * 4096);
+    for (int block = 0; block < 6; ++block) {
+        audio::render(mix);
+        if (!std::ranges::all_of(mix, [](float sample) { return sample >= -1 && sample <= 1; }))
+            return "the mix holds a sample beyond full scale";
+    }
+    return {};
+}
+
+Fault picture(std::string_view bytes) {
+    const auto image = Image::decode(bytes);
+    if (!image)
+        return {};
+    if (image->width() <= 0 || image->height() <= 0)
+        return "a picture without pixels decodes";
+    for (int y = 0; y < image->height(); ++y)
+        for (const Rgba pixel : image->row(y))
+            if (pixel.r > pixel.a || pixel.g > pixel.a || pixel.b > pixel.a)
+                return "a pixel is not premultiplied";
+    return {};
+}
+
 } // namespace
 
 const fs::path& folder() {
@@ -225,6 +341,9 @@ const std::vector<Target>& layerTargets() {
         {"scene", sceneFile, prepareScene},
         {"atlas", atlasText, prepareFolder},
         {"skeleton", skeletonFiles, prepareFolder},
+        {"music-bank", musicBank, prepareMusic},
+        {"sound", soundFile, prepareSound},
+        {"picture", picture, prepareFolder},
     };
     return all;
 }

@@ -29,7 +29,8 @@ cat >src/pages/tale/p2.json <<'JSON'
       "animations": {"repose": "2: bob", "tap": "1: rotate body 0>90 0..0.5; hide word 0.5..1; event land 0.7"}}}],
 }
 JSON
-"$generator" src out
+"$generator" src out 2>warnings
+grep -q 'warning: no --font FILE given' warnings
 skeleton=out/Spines/tale/p2/spine_tale_p2_moth.json
 grep -q '"name":"plain_es"' $skeleton
 grep -q '"vertices":\[-15,-5,15,-5,15,5,-15,5\]' $skeleton

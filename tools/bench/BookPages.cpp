@@ -1,10 +1,11 @@
-// The sample book read through on a tablet, page by page, against yardsticks measured in the same run: a frame's
-// work against one full-screen layer, a page's build against decoding and uploading its pictures, its drawing against
-// its pictures as plain quads. Each figure is printed per page, with the five worst pages.
+// The whole sample book read through on each device class, page by page, against yardsticks measured in the same
+// run: a frame's work against one full-screen tablet layer, a page's build against decoding and uploading its
+// pictures, its drawing against its pictures as plain quads. Each figure is printed per page, with the five worst
+// pages, in wall time and in processor time.
 
-#include "Core/QORManager.h"
 #include "bench/PictureOpenings.h"
 #include "bench/PlainGl.h"
+#include "bench/SampleBook.h"
 #include "drive/Driver.h"
 #include "particles/ParticleSystem.h"
 #include "render/Renderer.h"
@@ -14,17 +15,27 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <fstream>
+#include <iostream>
+#include <map>
 #include <numeric>
+#include <sstream>
 #include <tuple>
 
 using namespace engine;
+using bench::isEndOfBook;
+using bench::nameOf;
+using bench::Place;
+using bench::SampleBook;
 
 namespace {
 
@@ -36,11 +47,41 @@ double millisecondsOf(auto&& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double millisecondsOfClock(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// This thread's processor time, which the machine's other load does not stretch.
 double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return millisecondsOfClock(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// The whole process's processor time, which drawing needs: a software rasteriser draws on threads of its own.
+double processMilliseconds() {
+    return millisecondsOfClock(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+/// Wall and processor time.
+struct Times {
+    double wall = 0;
+    double processor = 0;
+};
+
+Times timesOf(auto&& work, double (*processorClock)()) {
+    const double processorStart = processorClock();
+    const double wall = millisecondsOf(work);
+    return {wall, processorClock() - processorStart};
+}
+
+/// Wall times stretch with whatever else the machine runs.
+std::string machineLoad() {
+    std::array<double, 3> load{};
+    if (getloadavg(load.data(), 3) != 3)
+        return "unknown";
+    return fmt::format("{:.1f}, {:.1f}, {:.1f} over 1, 5 and 15 minutes, on {} processors", load[0], load[1], load[2],
+                       sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 double median(std::vector<double> values) {
@@ -50,38 +91,16 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-using Place = drive::Driver::Position;
-
-bool isLastPage(Place at) {
-    constexpr int storyChapter = 2;
-    const int lastPage = QORManager::sharedQORManager()->bookModel->countPagesInChapter(storyChapter - 1);
-    return at == Place{storyChapter, lastPage};
-}
-
-std::string nameOf(Place at) {
-    const Node* page = drive::Driver::page();
-    return fmt::format("{} {}/{}", page ? className(typeid(*page)) : "?", at.chapter, at.page);
-}
-
-/// The book on a simulated tablet, opened at the first cover. Driver is one a process, and so is a read-through.
-class TabletBook : public drive::Driver {
-public:
-    /// The reason when it cannot be had.
-    std::optional<std::string> open(const std::function<void()>& onceSwitchedOn = [] {}) {
-        static bool used = false;
-        if (std::exchange(used, true))
-            return "one read-through a process: choose one with --benchmark_filter";
-        if (!switchOn({}))
-            return "no OpenGL ES 2";
-        onceSwitchedOn();
-        if (auto failure =
-                launch({{"currentChapter", "1"}, {"currentPage", "1"}, {"swipe", "true"}, {"music", "true"}}))
-            return failure;
-        if (!waitUntil([] { return page() != nullptr; }) || !awaitRest())
-            return "no page came to rest";
-        return std::nullopt;
+/// Each clock's median on its own.
+Times median(const std::vector<Times>& values) {
+    std::vector<double> walls;
+    std::vector<double> processors;
+    for (const Times& each : values) {
+        walls.push_back(each.wall);
+        processors.push_back(each.processor);
     }
-};
+    return {median(walls), median(processors)};
+}
 
 /// The page's pictures as plain blended quads: each sprite's whole frame where it stands, each page of a skeleton's
 /// atlas at the skeleton's scale, centred on it, and each particle. Shapes, masks and custom programs are left out,
@@ -102,6 +121,8 @@ public:
         for (const auto& [texture, corners] : quads)
             plain.draw(texture, {&corners, 1});
     }
+
+    void drawNothing() { plain.beginFrame(); }
 
 private:
     void visit(Node& node) {
@@ -198,8 +219,8 @@ std::pair<double, double> decodeAndUpload(const std::vector<std::string>& pictur
 
 struct PageFigures {
     std::string name;
-    double workMs = 0; ///< A frame without drawing, at rest.
-    double layerMs = 0;
+    Times work;          ///< A frame without drawing, at rest; processor time of this thread, which does all of it.
+    Times layer;         ///< Processor time of the whole process, as for drawing.
     double buildMs = 0;  ///< The frames from the turn to the entry of this page.
     int buildFrames = 0; ///< The most that one build took.
     int builds = 0;
@@ -207,36 +228,60 @@ struct PageFigures {
     std::size_t pictures = 0;
     std::optional<double> buildRatio;          ///< The median over the builds; none when there was no new picture.
     std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
-    double drawMs = 0;
-    double plainMs = 0;
+    Times draw;                                ///< Processor time of the whole process.
+    Times plain;                               ///< The same.
     std::size_t plainQuads = 0;
+    Times empty; ///< A frame that is only cleared: the least that any frame costs.
 };
 
-/// One full-screen tablet layer, blended: what a frame's work is measured against.
+/// One full-screen tablet layer, blended, into a tablet-sized target whatever the device: what a frame's work is
+/// measured against.
 class FullScreenLayer {
 public:
-    explicit FullScreenLayer(const Screen& screen) : plain(screen.visibleSize(), screen.viewport()) {
-        Image image(static_cast<int>(screen.frameSize().width), static_cast<int>(screen.frameSize().height));
+    static constexpr Size tablet{1536, 2048};
+
+    FullScreenLayer() : plain(tablet) {
+        Image image(static_cast<int>(tablet.width), static_cast<int>(tablet.height));
         for (int y = 0; y < image.height(); ++y)
             std::ranges::fill(image.row(y), premultiplied({static_cast<std::uint8_t>(y), 90, 200}, 100));
         texture = bench::PlainGl::upload(image);
-        area = {{}, screen.visibleSize()};
+        target = bench::PlainGl::upload(Image(image.width(), image.height()));
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        area = {{}, tablet};
     }
-    ~FullScreenLayer() { glDeleteTextures(1, &texture); }
+    ~FullScreenLayer() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &target);
+        glDeleteTextures(1, &texture);
+    }
     FullScreenLayer(const FullScreenLayer&) = delete;
     FullScreenLayer& operator=(const FullScreenLayer&) = delete;
 
-    double draw() {
+    bool isComplete() const { return complete; }
+
+    Times draw() {
         plain.use();
-        return millisecondsOf([&] {
-            plain.draw(texture, {&area, 1});
-            glFinish();
-        });
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        const Times times = timesOf(
+            [&] {
+                plain.draw(texture, {&area, 1});
+                glFinish();
+            },
+            processMilliseconds);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return times;
     }
 
 private:
     bench::PlainGl plain;
     GLuint texture = 0;
+    GLuint target = 0;
+    GLuint framebuffer = 0;
+    bool complete = false;
     Rect area;
 };
 
@@ -249,7 +294,9 @@ struct Figure {
     std::function<std::optional<double>(const PageFigures&)> ratio;
 };
 
-void report(benchmark::State& state, const std::vector<PageFigures>& pages, const Figure& figure) {
+using Counters = std::map<std::string, double>;
+
+void report(Counters& counters, const std::vector<PageFigures>& pages, const Figure& figure) {
     const std::string counter = figure.counter;
     std::vector<std::pair<double, const PageFigures*>> ratios;
     for (const PageFigures& page : pages)
@@ -260,16 +307,16 @@ void report(benchmark::State& state, const std::vector<PageFigures>& pages, cons
     std::ranges::sort(ratios, std::greater{}, &decltype(ratios)::value_type::first);
     const double worst = ratios.front().first;
     const double middle = ratios[ratios.size() / 2].first;
-    fmt::print("{}: median {:.3f}, worst {:.3f} over {} pages; limit {} on the {}\n", figure.name, middle, worst,
-               ratios.size(), figure.limit, figure.ofTheMedian ? "median" : "worst");
+    const double figured = figure.ofTheMedian ? middle : worst;
+    fmt::print("{}\n    {} {:.3f} (limit {}: {}); median {:.3f}, worst {:.3f} over {} pages; the worst five:\n",
+               figure.name, figure.ofTheMedian ? "median" : "worst", figured, figure.limit,
+               figured <= figure.limit ? "met" : "NOT MET", middle, worst, ratios.size());
     for (std::size_t rank = 0; rank < std::min<std::size_t>(5, ratios.size()); ++rank)
         fmt::print("    {:.3f}  {}\n", ratios[rank].first, ratios[rank].second->name);
-    const double figured = figure.ofTheMedian ? middle : worst;
-    state.counters[counter] = figured;
-    state.counters[counter + "_of_limit"] = figured / figure.limit;
+    counters[counter] = figured;
+    counters[counter + "_of_limit"] = figured / figure.limit;
 }
 
-/// One build of a page, and the bare decoding and uploading of the pictures it read, measured right after it.
 struct Build {
     double milliseconds = 0;
     int frames = 0;
@@ -282,7 +329,7 @@ struct Build {
 /// Presses the button every half second until another page enters, timing each frame; a touch counts into the
 /// frame that follows it. The build is every frame from the one that moves the position to the page's entry.
 /// Nothing when the button is not there or the page never lets go.
-std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings, std::string_view buttonName) {
+std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings, std::string_view buttonName) {
     const Place at = drive::Driver::position();
     openings.take();
     const int entriesBefore = book.trace.count("page");
@@ -328,7 +375,7 @@ std::optional<Build> turnPage(TabletBook& book, bench::PictureOpenings& openings
 }
 
 /// A build of the next page alone is one sample on a loaded machine, so the page is left backwards and built again.
-std::optional<PageFigures> buildNextPage(TabletBook& book, bench::PictureOpenings& openings) {
+std::optional<PageFigures> buildNextPage(SampleBook& book, bench::PictureOpenings& openings) {
     constexpr int samples = 3;
     std::vector<Build> builds;
     if (const auto first = turnPage(book, openings, "rightButton"))
@@ -369,150 +416,196 @@ std::optional<PageFigures> buildNextPage(TabletBook& book, bench::PictureOpening
     return built;
 }
 
-void pagesOfTheBook(benchmark::State& state) {
-    TabletBook book;
-    if (const auto failure = book.open())
-        return state.SkipWithError(failure->c_str());
+/// What a read-through in a process of its own hands back.
+struct Outcome {
+    Counters counters;
+    std::optional<std::string> failure;
+};
+
+/// Every page of the book, from the first cover to the end of the last chapter, on one device class.
+Outcome readThrough(standin::DeviceClass device) {
+    const char* deviceName = device == standin::DeviceClass::Tablet ? "tablet" : "phone";
+    fmt::print("\nEvery page on a {}; machine load at the start: {}\n", deviceName, machineLoad());
+    SampleBook book;
+    if (const auto failure = book.open(device))
+        return {.failure = failure};
     bench::PictureOpenings openings(BOOK_SAMPLE_DIR);
     if (!openings.isWatching())
-        return state.SkipWithError("cannot watch the asset tree");
+        return {.failure = "cannot watch the asset tree"};
 
-    const Screen& screen = Screen::instance();
-    FullScreenLayer layer(screen);
-    PlainPictures plain(screen);
+    FullScreenLayer layer;
+    if (!layer.isComplete())
+        return {.failure = "no framebuffer for the full-screen layer"};
+    PlainPictures plain(Screen::instance());
     std::vector<PageFigures> pages;
 
-    for ([[maybe_unused]] auto iteration : state) {
-        PageFigures entering; // What the turn to a page measured, before its name is known.
-        for (Place at = drive::Driver::position();;) {
-            PageFigures& page = pages.emplace_back(std::exchange(entering, {}));
-            page.name = nameOf(at);
+    PageFigures entering; // What the turn to a page measured, before its name is known.
+    for (Place at = drive::Driver::position();;) {
+        PageFigures& page = pages.emplace_back(std::exchange(entering, {}));
+        page.name = nameOf(at);
 
-            // At rest, as a reader would be, before any figure.
-            book.wait(2s);
-            std::vector<double> work;
-            std::vector<double> layers;
-            for (int frame = 0; frame < drive::Simulator::frameRate; ++frame) {
-                work.push_back(millisecondsOf([&] { book.step(); }));
-                layers.push_back(layer.draw());
-            }
-            page.workMs = median(work);
-            page.layerMs = median(layers);
+        // At rest, as a reader would be, before any figure.
+        book.wait(2s);
+        std::vector<Times> work;
+        std::vector<Times> layers;
+        for (int frame = 0; frame < drive::Simulator::frameRate; ++frame) {
+            work.push_back(timesOf([&] { book.step(); }, threadMilliseconds));
+            layers.push_back(layer.draw());
+        }
+        page.work = median(work);
+        page.layer = median(layers);
 
-            plain.gather(*Director::instance().root());
-            page.plainQuads = plain.count();
-            std::vector<double> ours;
-            std::vector<double> plainly;
-            for (int round = 0; round < 7; ++round) {
-                ours.push_back(millisecondsOf([&] { book.draw(); }));
-                plainly.push_back(millisecondsOf([&] {
+        plain.gather(*Director::instance().root());
+        page.plainQuads = plain.count();
+        std::vector<Times> ours;
+        std::vector<Times> plainly;
+        std::vector<Times> empty;
+        for (int round = 0; round < 7; ++round) {
+            empty.push_back(timesOf(
+                [&] {
+                    plain.drawNothing();
+                    glFinish();
+                },
+                processMilliseconds));
+            ours.push_back(timesOf([&] { book.draw(); }, processMilliseconds));
+            plainly.push_back(timesOf(
+                [&] {
                     plain.draw();
                     glFinish();
-                }));
-            }
-            page.drawMs = median(ours);
-            page.plainMs = median(plainly);
-
-            if (isLastPage(at))
-                break;
-            const auto turn = buildNextPage(book, openings);
-            if (!turn)
-                return state.SkipWithError(fmt::format("{} never let go", page.name).c_str());
-            entering = *turn;
-            at = drive::Driver::position();
+                },
+                processMilliseconds));
         }
+        page.draw = median(ours);
+        page.plain = median(plainly);
+        page.empty = median(empty);
+
+        if (isEndOfBook(at))
+            break;
+        const auto turn = buildNextPage(book, openings);
+        if (!turn)
+            return {.failure = fmt::format("{} never let go", page.name)};
+        entering = *turn;
+        at = drive::Driver::position();
     }
 
+    fmt::print("Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
+               "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
+               "decoding and uploading the pictures they read; draw: a frame, against its pictures as plain quads and "
+               "against a frame that is only cleared.\n");
     for (const PageFigures& page : pages)
-        fmt::print(
-            "{:32} work {:6.3f} layer {:6.2f} | build {:7.2f} decode {:7.2f} ratio {:5.2f} (processor {:5.2f}; {} "
-            "builds, {} frames, {} pictures) | draw {:6.2f} plain {:6.2f} ({} quads)\n",
-            page.name, page.workMs, page.layerMs, page.buildMs, page.decodeMs, page.buildRatio.value_or(0),
-            page.buildProcessorRatio.value_or(0), page.builds, page.buildFrames, page.pictures, page.drawMs,
-            page.plainMs, page.plainQuads);
+        fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
+                   "({:5.2f}; {} builds, {} frames, {} pictures) | draw {:6.2f} ({:6.2f}) plain {:6.2f} ({:6.2f}) "
+                   "({} quads) empty {:6.2f} ({:6.2f})\n",
+                   page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
+                   page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
+                   page.buildFrames, page.pictures, page.draw.wall, page.draw.processor, page.plain.wall,
+                   page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
+
+    fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
+               "figures: the main thread's for work and builds, the whole process's for drawing, since the "
+               "rasteriser has threads of its own.\n",
+               deviceName, pages.size());
     const std::vector<Figure> figures{
-        {"frame's work / one full-screen layer", 0.25, false, "work_worst",
-         [](const PageFigures& page) { return std::optional(page.workMs / page.layerMs); }},
-        {"build frame / decoding and uploading its pictures (median)", 1.5, true, "build_median",
+        {"frame's work / one full-screen tablet layer", 0.25, false, "work_worst",
+         [](const PageFigures& page) { return std::optional(page.work.wall / page.layer.wall); }},
+        {"frame's work / one full-screen tablet layer, in processor time", 0.25, false, "work_processor_worst",
+         [](const PageFigures& page) { return std::optional(page.work.processor / page.layer.processor); }},
+        {"build frame / decoding and uploading its pictures", 1.5, true, "build_median",
          [](const PageFigures& page) { return page.buildRatio; }},
-        {"build frame / decoding and uploading its pictures (worst)", 3, false, "build_worst",
+        {"build frame / decoding and uploading its pictures", 3, false, "build_worst",
          [](const PageFigures& page) { return page.buildRatio; }},
-        {"build frame / decoding and uploading, in processor time (median)", 1.5, true, "build_processor_median",
+        {"build frame / decoding and uploading its pictures, in processor time", 1.5, true, "build_processor_median",
          [](const PageFigures& page) { return page.buildProcessorRatio; }},
-        {"build frame / decoding and uploading, in processor time (worst)", 3, false, "build_processor_worst",
+        {"build frame / decoding and uploading its pictures, in processor time", 3, false, "build_processor_worst",
          [](const PageFigures& page) { return page.buildProcessorRatio; }},
         {"drawing / its pictures as plain blended quads", 0.7, true, "draw_median",
-         [](const PageFigures& page) { return std::optional(page.drawMs / page.plainMs); }},
+         [](const PageFigures& page) { return std::optional(page.draw.wall / page.plain.wall); }},
+        {"drawing / its pictures as plain blended quads, in processor time", 0.7, true, "draw_processor_median",
+         [](const PageFigures& page) { return std::optional(page.draw.processor / page.plain.processor); }},
     };
+    Outcome outcome;
     for (const Figure& figure : figures)
-        report(state, pages, figure);
-}
-BENCHMARK(pagesOfTheBook)->Iterations(1)->Unit(benchmark::kSecond);
+        report(outcome.counters, pages, figure);
 
-/// A field of /proc/self/status, in megabytes.
-double megabytesOf(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
-            return std::stod(line.substr(field.size() + 1)) / 1024;
-    return 0;
-}
-
-/// The most the process has held since the call: the kernel forgets the peak before it.
-bool forgetPeak() {
-    std::ofstream clearing("/proc/self/clear_refs");
-    clearing << "5";
-    return static_cast<bool>(clearing.flush());
-}
-
-/// The resident peak over a read-through, drawn now and then, above the process with its empty GL context.
-void memoryOverTheBook(benchmark::State& state) {
-    TabletBook book;
-    double empty = 0;
-    bool peakForgotten = false;
-    if (const auto failure = book.open([&] {
-            peakForgotten = forgetPeak();
-            empty = megabytesOf("VmRSS");
-        }))
-        return state.SkipWithError(failure->c_str());
-    if (!peakForgotten)
-        return state.SkipWithError("the kernel does not let the peak be reset");
-
-    std::vector<std::pair<double, std::string>> rises;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (Place at = drive::Driver::position(); !isLastPage(at); at = drive::Driver::position()) {
-            const double before = megabytesOf("VmHWM");
-            const std::string name = nameOf(at);
-            // Pictures take their memory as they load; render targets and the turn's own only once drawn.
-            book.wait(3s);
-            book.draw();
-            bool rested = book.readOn(40s);
-            for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
-                rested = tenth < 400;
-                book.wait(0.1s);
-                book.draw();
-            }
-            if (!rested)
-                return state.SkipWithError(fmt::format("{} never let go", name).c_str());
-            rises.emplace_back(megabytesOf("VmHWM") - before, name);
-            const Texture::Usage textures = Texture::usage();
-            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB\n", name,
-                       megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
-                       static_cast<double>(textures.bytes) / (1 << 20));
-        }
+    // What no renderer can spare: the part of the drawing figure that is ours.
+    std::vector<double> empty;
+    std::vector<double> aboveEmpty;
+    for (const PageFigures& page : pages) {
+        empty.push_back(page.empty.processor / page.plain.processor);
+        aboveEmpty.push_back((page.draw.processor - page.empty.processor) /
+                             (page.plain.processor - page.empty.processor));
     }
-
-    const double peak = megabytesOf("VmHWM") - empty;
-    std::ranges::sort(rises, std::greater{});
-    fmt::print("peak above an empty GL context: {:.1f} MB (limit 150); an empty context holds {:.1f} MB\n", peak,
-               empty);
-    fmt::print("pages that raised the peak most:\n");
-    for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
-        fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
-    state.counters["peak_mb"] = peak;
-    state.counters["peak_of_limit"] = peak / 150;
-    state.counters["textures_mb"] = static_cast<double>(Texture::usage().bytes) / (1 << 20);
+    fmt::print("A frame that is only cleared takes a median {:.3f} of the plain quads' processor time; above it, the "
+               "drawing takes a median {:.3f} of what the plain quads take above it.\n",
+               median(empty), median(aboveEmpty));
+    fmt::print("Machine load at the end: {}\n", machineLoad());
+    return outcome;
 }
-BENCHMARK(memoryOverTheBook)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The book's singletons live for the process, so a read-through runs in a child of its own, and several can run in
+/// one call of the program. Its printout goes straight to standard output, its counters come back through a pipe.
+Outcome inOwnProcess(const std::function<Outcome()>& work) {
+    std::cout.flush();
+    std::fflush(stdout);
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0)
+        return {.failure = "no pipe"};
+    const pid_t child = fork();
+    if (child < 0)
+        return {.failure = "no fork"};
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const Outcome outcome = work();
+        std::string message;
+        for (const auto& [name, value] : outcome.counters)
+            message += fmt::format("{} {}\n", name, value);
+        if (outcome.failure)
+            message += fmt::format("failure {}\n", *outcome.failure);
+        for (std::size_t sent = 0; sent < message.size();) {
+            const ssize_t written = write(pipeEnds[1], message.data() + sent, message.size() - sent);
+            if (written <= 0)
+                break;
+            sent += static_cast<std::size_t>(written);
+        }
+        std::fflush(stdout);
+        // The parent's state was copied, not made here: leave it to the parent to tear down.
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string message;
+    std::array<char, 4096> chunk{};
+    for (ssize_t got = 0; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;)
+        message.append(chunk.data(), static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    Outcome outcome;
+    std::istringstream lines(message);
+    for (std::string name; lines >> name;) {
+        std::string rest;
+        std::getline(lines, rest);
+        if (name == "failure")
+            outcome.failure = rest.substr(1);
+        else
+            outcome.counters[name] = std::stod(rest);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        outcome.failure = WIFSIGNALED(status) ? fmt::format("the read-through died of signal {}", WTERMSIG(status))
+                                              : "the read-through failed";
+    return outcome;
+}
+
+void pagesOfTheBook(benchmark::State& state, standin::DeviceClass device) {
+    Outcome outcome;
+    for ([[maybe_unused]] auto iteration : state)
+        outcome = inOwnProcess([device] { return readThrough(device); });
+    if (outcome.failure)
+        return state.SkipWithError(outcome.failure->c_str());
+    for (const auto& [name, value] : outcome.counters)
+        state.counters[name] = value;
+}
+BENCHMARK_CAPTURE(pagesOfTheBook, tablet, standin::DeviceClass::Tablet)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pagesOfTheBook, phone, standin::DeviceClass::Phone)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

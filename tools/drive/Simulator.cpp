@@ -8,6 +8,7 @@
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/Screen.h"
+#include "standin/Heap.h"
 
 #include <GLES2/gl2.h>
 
@@ -47,6 +48,7 @@ bool Simulator::switchOn(standin::Configuration configuration, std::uint32_t see
     if (configuration.dataFolder.empty())
         configuration.dataFolder = scratch.path();
     configuration.apply();
+    standin::giveBigBlocksBack();
     host().java = java;
     host().clock = [this] { return startOfTime + std::chrono::milliseconds(framesStepped * 1000 / frameRate); };
     seedRandom(seed);

@@ -64,6 +64,10 @@ int generate(const path& sources, const path& root, const path& font, const path
         jobs.push_back(copying(file, file.lexically_relative(sources / "files")));
     if (!font.empty())
         jobs.push_back(copying(font, labelFont));
+    else
+        // Labels then have no face, and a font copied by an earlier run is removed as no longer made.
+        fmt::print(stderr, "warning: no --font FILE given, so the tree holds no {} and the book draws no labels\n",
+                   labelFont);
 
     auto mistakes = runJobs(jobs, root);
     mistakes.insert(mistakes.end(), book.mistakes.begin(), book.mistakes.end());

@@ -160,12 +160,30 @@ TEST_F(Mixer, MissingAndDamagedFilesGiveNullAndOneLine) {
     EXPECT_FALSE(system.createSound("noise.ogg"));
     EXPECT_THAT(lines.take(), ElementsAre("missing file FX/gone.mp3", "log Cannot decode noise.ogg"));
 
+    // A header that claims a rate of a gigahertz, which the mixer would spend seconds on for each block.
+    writeSound(assets / "shrill.wav", std::vector(100, 0.5f), 8000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::string shrill = files::read(assets / "shrill.wav").value();
+    constexpr std::size_t rateAt = 24;
+    shrill.replace(rateAt, 4, std::string_view("\x40\x1f\x00\x40", 4));
+    assets.put("shrill.wav", shrill);
+    EXPECT_FALSE(system.createSound("shrill.wav"));
+    EXPECT_THAT(lines.take(), ElementsAre("log Cannot decode shrill.wav"));
+
     writeSound(assets / "empty.wav", {});
     const FMOD::Sound empty = system.createSound("empty.wav");
     empty.setMode(FMOD_LOOP_NORMAL);
     const FMOD::Channel channel = play(empty);
     EXPECT_EQ(levelAfter(), 0);
     EXPECT_FALSE(channel.isPlaying());
+
+    // Samples that are not numbers play as silence, and the sounds beside them are still heard.
+    writeSound(assets / "nan.wav",
+               {1, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()});
+    play(system.createSound("nan.wav"));
+    play(level(0.25f));
+    const std::vector<float> mix = renderFrames(200);
+    EXPECT_THAT(mix, Each(AllOf(Ge(0), Le(1))));
+    EXPECT_EQ(mix.back(), 0.25f);
 }
 
 TEST_F(Mixer, ADamagedSoundPlaysWhatItHasAndIsNamedOnceHoweverOftenItPlays) {

@@ -41,12 +41,19 @@ TEST_F(Physics, BodiesFallByTheirMotionAndFreezeAtSpeedZero) {
     PhysicsBody* falling = addBall({0, 0});
     PhysicsBody* limited = addBall({100, 0});
     PhysicsBody* drifting = addBall({200, 0});
+    // Limits are magnitudes, as a file may give them.
+    PhysicsBody* limitedBackwards = addBall({300, 0});
     limited->motion.velocityLimit = 20;
+    limitedBackwards->motion.velocityLimit = -20;
+    limitedBackwards->motion.angularVelocityLimit = -std::numeric_limits<float>::infinity();
+    limitedBackwards->setAngularVelocity(3);
     drifting->motion = {.feelsGravity = false, .linearDamping = 2};
     drifting->setVelocity({100, 0});
     runFor(60);
     EXPECT_NEAR(falling->owner()->position().y, -50, 0.5);
     EXPECT_NEAR(limited->velocity().y, -20, 0.01);
+    EXPECT_NEAR(limitedBackwards->velocity().y, -20, 0.01);
+    EXPECT_EQ(limitedBackwards->angularVelocity(), 3);
     EXPECT_NEAR(drifting->velocity().x, 100 * std::exp(-2), 0.3);
     EXPECT_EQ(drifting->owner()->position().y, 0);
 
@@ -79,6 +86,13 @@ TEST_F(Physics, ABodyIsCentredOnItsNodeAndFollowsTheTransformsAboveIt) {
     runFor(60);
     EXPECT_NEAR(node->rotation(), -90, 0.1);
     EXPECT_NEAR((node->toWorld(node->size().center()) - Vec2{220, 140}).length(), 0, 0.1);
+
+    // A place that is not a number is not followed: the body stays where it was.
+    body->setVelocity({});
+    body->setAngularVelocity(0);
+    holder->setPosition({std::numeric_limits<float>::quiet_NaN(), 100});
+    runFor(2);
+    EXPECT_EQ(world().shapesAt({220, 140}).size(), 1u);
 }
 
 TEST_F(Physics, APinPullsWithinItsForceAndLeavesWithItsAnchor) {

@@ -79,6 +79,36 @@ TEST_F(Sprites, LeavingOutTransparentMarginsChangesNoPixel) {
             ASSERT_THAT(cropped.at(x, y), isAbout(whole.at(x, y))) << x << ", " << y;
 }
 
+// A large picture is drawn as boxes round its ink, its opaque parts unblended: it must look as if drawn whole.
+TEST_F(Sprites, DrawnInPartsLookAsIfDrawnWhole) {
+    scene->addChild(solid(blue));
+    Sprite* sprite = painted(200, 200, [](int x, int y) -> Rgba {
+        if (x >= 40 && x < 130 && y >= 30 && y < 120)
+            return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 40};
+        const float fromGlow = std::hypot(static_cast<float>(x - 160), static_cast<float>(y - 160));
+        if (fromGlow < 35)
+            return {240, 220, 90, static_cast<std::uint8_t>(255 - fromGlow * 7)};
+        if ((x == 70 && y == 150) || (x == 150 && y == 70))
+            return {255, 255, 255, 200};
+        return transparent;
+    });
+    sprite->setPosition({-60, -60});
+    sprite->setRotation(10);
+    scene->addChild(sprite);
+
+    for (const int opacity : {255, 150}) {
+        sprite->setOpacity(opacity);
+        sprite->setProgram(nullptr);
+        const auto inParts = shot();
+        sprite->setProgram(Program::builtIn(Program::BuiltIn::Standard));
+        const auto whole = shot();
+        EXPECT_NE(whole.at(20, 20), blue);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(inParts.at(x, y), isAbout(whole.at(x, y))) << x << ", " << y << " at " << opacity;
+    }
+}
+
 TEST_F(Sprites, OfOneTextureShareADrawCallAndUnseenOnesCostNone) {
     Texture* texture = painted(20, 20, quarters)->texture();
     for (int count = 0; count < 2000; ++count)

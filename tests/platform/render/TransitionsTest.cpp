@@ -80,3 +80,21 @@ TEST_F(Transitions, ATurningPageShowsItsFaceThenItsBackThenThePageBeneath) {
         EXPECT_EQ(picture.at(98, 2), forward ? blue : red);
     }
 }
+
+TEST_F(Transitions, TakeTheLeavingScenesPicturesOutOfTheCache) {
+    for (const bool turning : {false, true}) {
+        SCOPED_TRACE(turning ? "turn" : "no transition");
+        auto* old = create<Scene>();
+        old->addChild(painted(10, 10, quarters));
+        Director::instance().replaceScene(old);
+        step(1);
+        const int withOldPicture = Texture::usage().count;
+
+        auto* next = create<Scene>();
+        next->addChild(painted(20, 20, quarters));
+        Director::instance().replaceScene(next, turning ? pageTurn(1s, Turn::Forward) : nullptr);
+        step();
+        step(1);
+        EXPECT_EQ(Texture::usage().count, withOldPicture) << "the new picture stays, and only the old one leaves";
+    }
+}

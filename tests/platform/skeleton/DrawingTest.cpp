@@ -135,3 +135,36 @@ TEST_F(SkeletonDrawing, ASlotTintsItsImageAndBlendsAsItSays) {
         skeleton->removeFromParent();
     }
 }
+
+// A large region is drawn as boxes round its ink, its opaque parts unblended: it must look as if drawn whole.
+TEST_F(SkeletonDrawing, ALargeRegionDrawnInPartsLooksAsIfDrawnWhole) {
+    drive::Picture(128, 128, [](int x, int y) -> Rgba {
+        if (x >= 20 && x < 90 && y >= 20 && y < 90)
+            return {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 40};
+        const float fromGlow = std::hypot(static_cast<float>(x - 105), static_cast<float>(y - 105));
+        if (fromGlow < 20)
+            return {240, 220, 90, static_cast<std::uint8_t>(255 - fromGlow * 12)};
+        return x == 100 && y == 10 ? Rgba{255, 255, 255, 200} : transparent;
+    }).savePng(assets / "large.png");
+    writeAsset("large.atlas", "large.png\nsize: 128,128\nlarge\n  xy: 0, 0\n  size: 128, 128\n");
+    writeAsset("large.json",
+               R"({"bones": [{"name": "root"}], "slots": [{"name": "a", "bone": "root", "attachment": "large"}],
+        "skins": {"default": {"a": {"large": {"x": 50, "y": 50, "width": 150, "height": 150, "rotation": 15}}}},
+        "animations": {}})");
+    Skeleton* skeleton = Skeleton::load("large.json", "large.atlas");
+    ASSERT_TRUE(skeleton);
+    scene->addChild(solid(blue));
+    scene->addChild(skeleton);
+
+    for (const int opacity : {255, 150}) {
+        skeleton->setOpacity(opacity);
+        skeleton->setProgram(nullptr);
+        const auto inParts = shot();
+        skeleton->setProgram(Program::builtIn(Program::BuiltIn::Standard));
+        const auto whole = shot();
+        EXPECT_NE(whole.at(50, 50), blue);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(inParts.at(x, y), isAbout(whole.at(x, y))) << x << ", " << y << " at " << opacity;
+    }
+}

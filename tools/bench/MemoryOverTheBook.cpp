@@ -1,0 +1,102 @@
+#include "bench/SampleBook.h"
+#include "render/Texture.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+using namespace std::chrono_literals;
+using bench::isEndOfBook;
+using bench::nameOf;
+using bench::Place;
+using bench::SampleBook;
+
+namespace {
+
+/// A field of /proc/self/status, in megabytes.
+double megabytesOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+/// The most the process has held since the call: the kernel forgets the peak before it.
+bool forgetPeak() {
+    std::ofstream clearing("/proc/self/clear_refs");
+    clearing << "5";
+    return static_cast<bool>(clearing.flush());
+}
+
+/// The resident peak over a read-through, drawn now and then, above the process with its empty GL context.
+void memoryOverTheBook(benchmark::State& state) {
+    SampleBook book;
+    double empty = 0;
+    bool peakForgotten = false;
+    if (const auto failure = book.open(standin::DeviceClass::Tablet, [&] {
+            peakForgotten = forgetPeak();
+            empty = megabytesOf("VmRSS");
+        }))
+        return state.SkipWithError(failure->c_str());
+    if (!peakForgotten)
+        return state.SkipWithError("the kernel does not let the peak be reset");
+
+    std::vector<std::pair<double, std::string>> rises;
+    // Both pages live through a turn, so their pictures together are a floor under the peak.
+    std::pair<std::size_t, std::string> mostTextures;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (Place at = drive::Driver::position(); !isEndOfBook(at); at = drive::Driver::position()) {
+            const double before = megabytesOf("VmHWM");
+            const std::string name = nameOf(at);
+            // Pictures take their memory as they load; render targets and the turn's own only once drawn.
+            book.wait(3s);
+            book.draw();
+            bool rested = book.readOn(40s);
+            const std::size_t turning = Texture::usage().bytes;
+            mostTextures = std::max(mostTextures, {turning, name});
+            for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
+                rested = tenth < 400;
+                book.wait(0.1s);
+                book.draw();
+            }
+            if (!rested)
+                return state.SkipWithError(fmt::format("{} never let go", name).c_str());
+            rises.emplace_back(megabytesOf("VmHWM") - before, name);
+            const Texture::Usage textures = Texture::usage();
+            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB ({:6.1f} MB while it "
+                       "turned); {:6.1f} MB free in the heap\n",
+                       name, megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
+                       megabytes(textures.bytes), megabytes(turning), megabytes(mallinfo2().fordblks));
+        }
+    }
+
+    const double peak = megabytesOf("VmHWM") - empty;
+    std::ranges::sort(rises, std::greater{});
+    fmt::print("peak above an empty GL context: {:.1f} MB (limit 150); an empty context holds {:.1f} MB\n", peak,
+               empty);
+    fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
+               mostTextures.second);
+    fmt::print("pages that raised the peak most:\n");
+    for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
+        fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
+    state.counters["peak_mb"] = peak;
+    state.counters["peak_of_limit"] = peak / 150;
+    state.counters["textures_mb"] = megabytes(Texture::usage().bytes);
+    state.counters["most_textures_mb"] = megabytes(mostTextures.first);
+}
+BENCHMARK(memoryOverTheBook)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
