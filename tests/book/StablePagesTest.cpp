@@ -83,3 +83,12 @@ TEST_F(Book, TheHorseGallopsByItselfOnAPhoneThatWaits) {
     play("wait 12");
     EXPECT_THAT(trace, HasAt("sound *fx_greyfallow_p76_horse.mp3 once", 11));
 }
+
+// The stable's words sit on its picture, which phones shrink; they are drawn for the screen, so must not shrink again.
+TEST_F(Book, TheStablesDialogKeepsTheSizeItWasDrawnAtOnPhones) {
+    openStory(70, Phone);
+    float shown = 1;
+    for (const engine::Node* at = &node("background/dialogPH1/1"); at && at != &node("."); at = at->parent())
+        shown *= at->scale();
+    EXPECT_NEAR(shown, 1, 0.01);
+}

@@ -64,6 +64,8 @@ struct Space {
     /// Where the source's origin lies in the parent.
     Vec origin;
     Vec parentSize;
+    /// The scale that the ancestors' nodes apply, which a `screen` node undoes.
+    double shrunk = 1;
 };
 
 struct Built {
@@ -87,10 +89,11 @@ public:
 private:
     Built build(const Json& source, Space space, const Style& inherited) {
         const Style style = inherited.under(source);
-        if (!hasWord("leaf container none", source["fit"].string("leaf")))
-            fail("\"fit\" is leaf, container or none");
+        if (!hasWord("leaf container none screen", source["fit"].string("leaf")))
+            fail("\"fit\" is leaf, container, none or screen");
         if (source["fit"].string() == "none")
-            space = {.parentSize = space.parentSize};
+            space = {.parentSize = space.parentSize, .shrunk = space.shrunk};
+        const bool screen = source["fit"].string() == "screen";
 
         Built built;
         format::NodeT& node = *built.node;
@@ -108,7 +111,7 @@ private:
         const bool leaf = isLeaf(source), moved = leaf || source["at"] || source["place"];
         Vec position = moved ? space.origin + source["at"].pair() * space.scale : Vec{};
         Vec size = source["zone"].pair(source["size"].pair()) * (leaf ? 1 : space.scale);
-        const Vec scale = source["scale"].pair({1, 1}) * (leaf ? space.scale : 1);
+        const Vec scale = source["scale"].pair({1, 1}) * (leaf ? space.scale : screen ? 1 / space.shrunk : 1);
         if (source["place"])
             node.placement = place(source["place"], space, position, size);
 
@@ -133,7 +136,9 @@ private:
 
         if (source["backdrop"])
             addBackdrop(built, source["backdrop"], style);
-        addChildren(built, source, {leaf ? 1 : space.scale, moved ? artOrigin : space.origin, size}, style);
+        const double shrunk = screen ? 1 : space.shrunk * scale.x;
+        addChildren(built, source, {screen || leaf ? 1 : space.scale, moved ? artOrigin : space.origin, size, shrunk},
+                    style);
 
         cairo_matrix_t transform = transformOf(position, node.rotation, scale);
         cairo_matrix_translate(&transform, -anchor.x * size.x, -anchor.y * size.y);
