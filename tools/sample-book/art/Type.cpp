@@ -87,7 +87,10 @@ Picture renderPageText(const std::string& text, const Json& place, const Device&
         rise = word == "top" ? edge : -edge;
     rise = std::round(rise);
 
-    Picture page(Box::around({0, -rise}, {device.size.x, 2 * (std::abs(rise) + half)}));
+    // A long text may be rolled up to its picture's lower edge: room there keeps its last line clear
+    // of the page controls.
+    const double margin = 2 * half > device.size.y * 0.5 ? std::round(device.size.y * 0.12) : 0;
+    Picture page(Box::around({0, -rise}, {device.size.x, 2 * (std::abs(rise) + half + margin)}));
     block.paintOn(page.pen().get());
     return page;
 }
