@@ -52,3 +52,26 @@ TEST(StartedAgain, ATabletThenAPhoneInOneProcessEachStartAsIfAlone) {
     phone.swipe({600, 500}, {40, 500}, 0.2s);
     EXPECT_TRUE(phone.awaitPage(1s));
 }
+
+// A book opened on its saved page fades that page in from black; once faded, the cover must leave the tree, or every
+// later frame pays for a full-screen blend that shows nothing. At rest, then, the page draws as if reached by a turn.
+TEST_F(Book, TheLaunchCoverLeavesOnceThePageHasFadedIn) {
+    open({.chapter = storyChapter, .page = 3});
+    const auto counts = [&] {
+        mark();
+        play("draw on; wait 0.1; stats");
+        const std::string stats = trace.of("stats").at(0);
+        const auto field = [&](std::string_view name) {
+            return std::stoi(stats.substr(stats.find(name) + name.size()));
+        };
+        return std::pair{field("nodes="), field("draw-calls=")};
+    };
+    const auto covered = counts();
+    play("wait 5");
+    const auto launched = counts();
+    EXPECT_EQ(launched.first, covered.first - 1) << "the cover leaves the tree once faded";
+
+    play("read-on 20; await rest; read-back 20; await rest; wait 1");
+    ASSERT_EQ(pageClass(), "greyfallow_p3");
+    EXPECT_EQ(launched, counts()) << "nodes and draw calls at rest after the launch, then after a turn";
+}
