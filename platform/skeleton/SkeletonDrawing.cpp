@@ -64,8 +64,10 @@ std::optional<Placement> placementOf(const SkeletonData::Attachment& image, std:
     if (std::isnan(placed.a) || (placed * texels[2] - corners[2].position).length() > slack)
         return std::nullopt;
 
-    const auto [left, right] = std::minmax({texels[0].x, texels[1].x, texels[2].x, texels[3].x});
-    const auto [top, bottom] = std::minmax({texels[0].y, texels[1].y, texels[2].y, texels[3].y});
+    // Plain names, not structured bindings: clang 14, which the fuzzing build uses, cannot capture those.
+    const auto across = std::minmax({texels[0].x, texels[1].x, texels[2].x, texels[3].x});
+    const auto down = std::minmax({texels[0].y, texels[1].y, texels[2].y, texels[3].y});
+    const float left = across.first, right = across.second, top = down.first, bottom = down.second;
     const bool isUpright = std::ranges::all_of(texels, [&](Vec2 texel) {
         return (std::abs(texel.x - left) < slack || std::abs(texel.x - right) < slack) &&
                (std::abs(texel.y - top) < slack || std::abs(texel.y - bottom) < slack);

@@ -37,6 +37,7 @@ public:
     struct Position {
         int chapter;
         int page;
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
         auto operator<=>(const Position&) const = default;
         friend std::ostream& operator<<(std::ostream& out, const Position& place) {
             return out << "page " << place.page << " of chapter " << place.chapter;
