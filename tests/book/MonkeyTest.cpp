@@ -48,8 +48,9 @@ protected:
             if (ofThePage && watch)
                 watch->hear(line.text, elapsed());
             // What the leave checks for: a page moved, a loop left playing, the torch lit.
-            if (rehearsal &&
-                (line.text.starts_with("page ") || line.text.starts_with("sound ") || line.text == "torch on"))
+            // The kind first: lines come from other threads too, and only the main thread sets the rehearsal.
+            if ((line.text.starts_with("page ") || line.text.starts_with("sound ") || line.text == "torch on") &&
+                rehearsal)
                 rehearsal->push_back(line.time);
         };
     }
@@ -72,8 +73,9 @@ protected:
 
     /// Random fingers, and afterwards the reader can still open the menu and, wherever the fingers went, turn on.
     void survive(Place place, std::uint32_t seed) {
-        // The same fingers on that page alone, though not after the pages before it: book-drive --set swipe=true
-        // --set music=true --set currentChapter=C --set currentPage=P, and "await rest; monkey SEED SECONDS".
+        // The same fingers on that page alone, though not after the pages before it: book-drive --device D
+        // --set swipe=true --set music=true --set currentChapter=C --set currentPage=P, and "await rest; monkey SEED
+        // SECONDS".
         SCOPED_TRACE(
             fmt::format("monkey {} {} on page {} of chapter {}", seed, fingering.count(), place.page, place.chapter));
         drive::Monkey monkey(*this, seed);

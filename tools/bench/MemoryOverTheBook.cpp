@@ -85,15 +85,16 @@ void memoryOverTheBook(benchmark::State& state) {
 
     const double peak = megabytesOf("VmHWM") - empty;
     std::ranges::sort(rises, std::greater{});
-    fmt::print("peak above an empty GL context: {:.1f} MB (limit 150); an empty context holds {:.1f} MB\n", peak,
-               empty);
+    constexpr double limit = 150;
+    fmt::print("peak above an empty GL context: {:.1f} MB (limit {:.0f}: {}); an empty context holds {:.1f} MB\n", peak,
+               limit, peak <= limit ? "met" : "NOT MET", empty);
     fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
                mostTextures.second);
     fmt::print("pages that raised the peak most:\n");
     for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
         fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
     state.counters["peak_mb"] = peak;
-    state.counters["peak_of_limit"] = peak / 150;
+    state.counters["peak_of_limit"] = peak / limit;
     state.counters["textures_mb"] = megabytes(Texture::usage().bytes);
     state.counters["most_textures_mb"] = megabytes(mostTextures.first);
 }
