@@ -300,6 +300,16 @@ public:
         }
     }
 
+    /// After a killed run: no half file, and a run that goes on with those options leaves every file stored.
+    void expectARestartFetchesTheRest(const fs::path& data, const std::vector<std::string>& options) {
+        expectNoHalfFile(data);
+        Child again(options, "await rest\nawait network\n");
+        ASSERT_EQ(again.wait(std::chrono::seconds(60)), 0);
+        expectNoHalfFile(data);
+        EXPECT_THAT(drafts(data), IsEmpty());
+        expectAllStored(data);
+    }
+
     /// After a run that was not killed.
     static void expectAllStored(const fs::path& data) {
         for (const char* stored :
@@ -414,13 +424,7 @@ TEST_P(KilledBookDownloading, KeepsNoHalfFileAndFetchesItAgain) {
         reading.readFor(someMomentOf(std::chrono::milliseconds(400)));
         reading.kill();
     }
-    downloads.expectNoHalfFile(data.path());
-
-    Child again(online, "await rest\nawait network\n");
-    EXPECT_EQ(again.wait(std::chrono::seconds(60)), 0);
-    downloads.expectNoHalfFile(data.path());
-    EXPECT_THAT(drafts(data.path()), IsEmpty());
-    Downloads::expectAllStored(data.path());
+    downloads.expectARestartFetchesTheRest(data.path(), online);
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, KilledBookDownloading, Combine(Values(tablet, phone), Values(1u, 2u, 3u)),
@@ -502,13 +506,7 @@ TEST(KilledBookDownloadingAfterEachWrite, KeepsNoHalfFileAndFetchesItAgain) {
         ASSERT_EQ(status, 128 + SIGKILL) << "after write " << write;
         killed = true;
         SCOPED_TRACE(fmt::format("killed after write {}", write));
-        downloads.expectNoHalfFile(data.path());
-
-        Child again(online, "await rest\nawait network\n");
-        ASSERT_EQ(again.wait(std::chrono::seconds(60)), 0);
-        downloads.expectNoHalfFile(data.path());
-        EXPECT_THAT(drafts(data.path()), IsEmpty());
-        Downloads::expectAllStored(data.path());
+        downloads.expectARestartFetchesTheRest(data.path(), online);
     }
     EXPECT_TRUE(killed);
 }
