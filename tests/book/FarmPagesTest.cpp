@@ -1,4 +1,6 @@
 #include "Pages/story/greyfallow_p32.h"
+#include "Views/p24/View_greyfallow_P24_farm.h"
+#include "Views/p32/View_greyfallow_P32_farm_may_mid2.h"
 #include "support/Book.h"
 
 namespace {
@@ -75,6 +77,35 @@ TEST_F(Book, TheMayAlienEatsAtItsSecondTapTheTentacleArmsTapAgainAndAgainAndTheW
     play(fmt::format("mark; {0}; wait 0.3; {0}; wait 2; {0}; wait 0.5", worm));
     EXPECT_THAT(trace, HasTimes("animation spine_grevel_p32_worm 0 tap once", 1));
     EXPECT_THAT(trace, Has("animation spine_grevel_p32_worm 0 repose loop"));
+}
+
+namespace {
+
+engine::Vec2 onScreen(const engine::Node& node) {
+    return node.parent()->toWorld(node.position());
+}
+
+} // namespace
+
+// The farm pages add a bone's point to the farm's place without scaling one of them, so a phone's scene must leave
+// the farm at scale 1: the March smoke then stands on the chimney, and the May spider hangs straight below its bone.
+TEST_F(Book, OnAPhoneTheMarchSmokeStandsOnItsChimney) {
+    openStory(24, phone);
+    play("wait 0.5");
+    const auto& farm = node<View_greyfallow_P24_farm>("RootPanel/FarmBackground");
+    const engine::Vec2 chimney = farm.toWorld(farm.getSmokeBone()), smoke = onScreen(node("RootPanel/smoke"));
+    EXPECT_NEAR(smoke.x, chimney.x, 1);
+    EXPECT_NEAR(smoke.y, chimney.y, 1);
+}
+
+TEST_F(Book, OnAPhoneTheMaySpiderHangsBelowItsBoneOnScreen) {
+    openStory(32, phone);
+    play("wait 0.5");
+    const auto& farm = node<View_greyfallow_P32_farm_may_mid2>("container/farm_mid2");
+    const engine::Vec2 bone = farm.toWorld(farm.getSpiderPos()), spider = onScreen(node("container/spider1"));
+    EXPECT_NEAR(spider.x, bone.x, 1);
+    EXPECT_GT(spider.y, bone.y);
+    EXPECT_GT(spider.x, 0);
 }
 
 // Its views read how far they may swing as they enter, so the page must have set them by then. The alien, which
