@@ -1,4 +1,5 @@
 #include "Core/QORAudioManager.h"
+#include "scene/Screen.h"
 #include "support/Book.h"
 
 namespace {
@@ -88,3 +89,22 @@ TEST_P(DoorPage, TheBloodiedDoorSlamsOnceTheTextIsInAndThePageLeavesAfterThePull
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, DoorPage, testing::ValuesIn(doorCases), named);
+
+// A phone pulls back from twice the scene's size to 0.56 of it, far more than a tablet: its text starts within the
+// screen's width and ends above the door at a third of it or more.
+TEST_F(Book, OnAPhoneThePulledBackFightKeepsItsTextReadableAboveTheDoor) {
+    openStory(58, phone);
+    const auto textBox = [] {
+        const engine::Node& text = *node("container/textPH1").children().front();
+        return text.localToWorld().bounds({{}, text.size()});
+    };
+    const float width = engine::visibleSize().width;
+    EXPECT_LT(textBox().size.width, 1.4f * width);
+    play("press rightButton; wait 6");
+    const engine::Rect text = textBox(), door = node("container/58")
+                                                    .localToWorld()
+                                                    .bounds(node("container/58").children().front()->boundingBox());
+    EXPECT_GT(text.size.width, width / 3);
+    EXPECT_NEAR(text.center().x, width / 2, 1);
+    EXPECT_GT(text.maxY() - 0.2f * text.size.height, door.maxY());
+}

@@ -1,4 +1,7 @@
 #include "Pages/story/greyfallow_p32.h"
+#include "Views/p24/View_greyfallow_P24_farm.h"
+#include "Views/p32/View_greyfallow_P32_farm_may_mid2.h"
+#include "scene/Screen.h"
 #include "support/Book.h"
 
 namespace {
@@ -76,6 +79,53 @@ TEST_F(Book, TheMayAlienEatsAtItsSecondTapTheTentacleArmsTapAgainAndAgainAndTheW
     EXPECT_THAT(trace, HasTimes("animation spine_grevel_p32_worm 0 tap once", 1));
     EXPECT_THAT(trace, Has("animation spine_grevel_p32_worm 0 repose loop"));
 }
+
+namespace {
+
+struct Rider {
+    int page;
+    const char* farm;
+    const char* follower;
+    /// The bone's point in the farm's skeleton.
+    engine::Vec2 (*bone)(const engine::Node& farm);
+    /// How far above the bone the page hangs the follower, in the farm's units.
+    float lift;
+};
+
+class PhoneFarmRider : public Book, public testing::WithParamInterface<Rider> {};
+
+} // namespace
+
+// The farm pages add a bone's point to the farm's place without scaling one of them, so a phone's scene must leave
+// the farm at scale 1: the March smoke then stands on the chimney, and the May spider hangs in line with its bone.
+TEST_P(PhoneFarmRider, StaysOverItsBoneOnScreen) {
+    const Rider& rider = GetParam();
+    openStory(rider.page, phone);
+    play("wait 0.5");
+    const engine::Node& farm = node(rider.farm);
+    const engine::Node& follower = node(rider.follower);
+    const engine::Vec2 bone = farm.toWorld(rider.bone(farm)),
+                       lifted = farm.toWorld(rider.bone(farm) + engine::Vec2{0, rider.lift});
+    const engine::Vec2 at = follower.parent()->toWorld(follower.position());
+    EXPECT_NEAR(at.x, bone.x, 1);
+    EXPECT_NEAR(at.y, lifted.y, 1);
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, engine::visibleSize().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Story, PhoneFarmRider,
+    testing::Values(Rider{24, "RootPanel/FarmBackground", "RootPanel/smoke",
+                          [](const engine::Node& farm) {
+                              return dynamic_cast<const View_greyfallow_P24_farm&>(farm).getSmokeBone();
+                          },
+                          0},
+                    Rider{32, "container/farm_mid2", "container/spider1",
+                          [](const engine::Node& farm) {
+                              return dynamic_cast<const View_greyfallow_P32_farm_may_mid2&>(farm).getSpiderPos();
+                          },
+                          230}),
+    [](const auto& test) { return fmt::format("Page{}", test.param.page); });
 
 // Its views read how far they may swing as they enter, so the page must have set them by then. The alien, which
 // is small on a phone, wakes by itself.

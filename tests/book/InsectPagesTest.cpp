@@ -59,6 +59,19 @@ TEST_F(Book, TheTwoBugsPlayTheirActsAndTurnAboutForTheSecond) {
     EXPECT_EQ(node("RootPanel/bug_alien").scaleXY().x, -1);
 }
 
+// The page mirrors the chasers with an x scale of -1, so a phone's scene must scale their panel and not them.
+TEST_F(Book, OnAPhoneTheTurnedChasersKeepTheirProportions) {
+    openStory(38, phone);
+    play("wait 17.1");
+    for (const char* chaser : {"RootPanel/bug_hunted", "RootPanel/bug_alien"}) {
+        const engine::Node& bug = node(chaser);
+        const engine::Vec2 origin = bug.toWorld({}), across = bug.toWorld({1, 0}) - origin,
+                           up = bug.toWorld({0, 1}) - origin;
+        EXPECT_NEAR(across.x, -up.y, 0.001) << chaser;
+        EXPECT_GT(up.y, 0) << chaser;
+    }
+}
+
 // The caterpillar opens once a visit, five times faster than its rest. The centipede counts a touch in its box
 // only, and only once its last "tap" has ended; "start" does not come back after it.
 TEST_F(Book, TheCaterpillarOpensOnceAndTheCentipedeAgainOnceItsLastTapHasEnded) {

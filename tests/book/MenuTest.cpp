@@ -17,6 +17,8 @@
 #include "ui/Text.h"
 
 #include <fstream>
+#include <ranges>
+#include <set>
 
 using namespace engine;
 
@@ -442,6 +444,51 @@ TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {
     EXPECT_THAT(trace, Has("email support@example.org|duskfolio Android tablet"));
     EXPECT_TRUE(menu().isOpen());
 }
+
+namespace {
+
+struct ShareCase {
+    const char* language;
+    const char* subject;
+    const char* linkWords;
+};
+
+class ShareMail : public BookMenu, public testing::WithParamInterface<ShareCase> {};
+
+} // namespace
+
+// Subject, opening, store link and picture all come from the book's files, in the device's language; repeated
+// shares pick among the openings.
+TEST_P(ShareMail, CarriesASubjectAnOpeningTheStoreLinkAndThePicture) {
+    openStory(33, Opening{.language = GetParam().language});
+    openMenu();
+    play("mark; press shareLabel; press shareLabel; press shareLabel; press shareLabel; press shareLabel; wait 0.1");
+    const drive::Trace::Texts mails = trace.of("email");
+    ASSERT_EQ(mails.size(), 5u);
+    std::set<std::string> openings;
+    for (const std::string& mail : mails) {
+        std::vector<std::string> fields;
+        for (const auto field : std::views::split(mail, '|'))
+            fields.emplace_back(field.begin(), field.end());
+        ASSERT_EQ(fields.size(), 4u) << mail;
+        EXPECT_EQ(fields[0], "");
+        EXPECT_EQ(fields[1], GetParam().subject);
+        const std::string link = "<a href=\"https://example.org/store/duskfolio?";
+        const std::size_t at = fields[2].find(link);
+        ASSERT_NE(at, std::string::npos) << mail;
+        EXPECT_GT(at, 20u) << mail;
+        EXPECT_TRUE(fields[2].ends_with(std::string("\">") + GetParam().linkWords)) << mail;
+        openings.insert(fields[2].substr(0, at));
+        EXPECT_TRUE(fields[3].ends_with("/Images/socialImage.jpg")) << mail;
+        EXPECT_TRUE(std::filesystem::is_regular_file(fields[3])) << mail;
+    }
+    EXPECT_GT(openings.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, ShareMail,
+                         testing::Values(ShareCase{"en", "A book for reading at dusk", "Get the book"},
+                                         ShareCase{"es", "Un libro para leer al anochecer", "Consigue el libro"}),
+                         [](const auto& test) { return std::string(test.param.language); });
 
 TEST_F(BookMenu, OnAPhoneTheContactMailNamesThePhone) {
     openStory(33, phone);

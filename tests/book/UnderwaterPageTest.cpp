@@ -1,4 +1,5 @@
 #include "particles/ParticleSystem.h"
+#include "scene/Screen.h"
 #include "support/Book.h"
 
 namespace {
@@ -14,6 +15,8 @@ protected:
         return node<engine::ParticleSystem>(fmt::format("container/{}", system)).isRunning();
     }
 };
+
+class UnderwaterText : public Book, public testing::WithParamInterface<standin::DeviceClass> {};
 
 using enum standin::DeviceClass;
 
@@ -50,6 +53,21 @@ INSTANTIATE_TEST_SUITE_P(Story, UnderwaterWell,
                              return fmt::format("{}After{}s", test.param.device == Phone ? "Phone" : "Tablet",
                                                 test.param.waitBefore);
                          });
+
+// Its holder undoes the camera once it has settled, so the text ends where a page's text stands: centred, as wide
+// as the screen.
+TEST_P(UnderwaterText, OnceTheCameraHasSettledTheTextStandsAcrossTheScreen) {
+    openStory(83, GetParam());
+    play("wait 16.5");
+    const engine::Node& text = *node("container/textPH").children().front();
+    const engine::Rect box = text.localToWorld().bounds({{}, text.size()});
+    EXPECT_NEAR(box.center().x, engine::visibleSize().center().x, 1);
+    EXPECT_NEAR(box.center().y, engine::visibleSize().center().y, 1);
+    EXPECT_NEAR(box.size.width, engine::visibleSize().width, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, UnderwaterText, testing::Values(Tablet, Phone),
+                         [](const auto& test) { return test.param == Phone ? "Phone" : "Tablet"; });
 
 TEST_F(Book, TheUnderwaterCycleBringsTheShoalsAndTheGlowingFishAndStartsAgain) {
     openStory(83, phone);

@@ -1,4 +1,5 @@
 #include "Core/QORAudioManager.h"
+#include "skeleton/Skeleton.h"
 #include "support/Book.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Book, TheWellPullsOnceForEachLongLeftwardDragThenItsArmAndEyeSplashOnce) 
     EXPECT_GT(difference(before, picture()), 0.005);
 
     // At rest drags do nothing more; the arm and the eye each splash once.
-    play("mark; swipe 1100 800 700 800 0.2; wait 1.6; tap 480 560; tap 480 560; wait 1; tap 768 590; wait 1");
+    play("mark; swipe 1100 800 700 800 0.2; wait 1.6; tap 480 560; tap 480 560; wait 1; tap 768 492; wait 1");
     EXPECT_THAT(trace, Lacks("animation * 0 tap"));
     EXPECT_THAT(trace, HasTimes("animation * 2 arm once", 1));
     EXPECT_THAT(trace, HasTimes("animation * 3 eye once", 1));
@@ -48,4 +49,21 @@ TEST_F(Book, TheWellLeavesSwipingOnAndGreetsEveryVisit) {
     play("mark; swipe 100 1000 1500 1000 0.3; await rest");
     EXPECT_THAT(trace, Has("page greyfallow_p67"));
     EXPECT_THAT(trace, HasTimes("sound *p67_well.mp3 once", 1));
+}
+
+// The bucket, 120 high, starts mostly down in the well, whose rim stands 200 above its foot, comes up out of it and
+// stops under the axle that the roof shelters, 406 up.
+TEST_F(Book, TheBucketComesUpOutOfTheWellAndStopsUnderItsRoof) {
+    openStory(67);
+    const auto bucket = [] {
+        for (const engine::Node* child : node("well").children())
+            if (const auto* skeleton = dynamic_cast<const engine::Skeleton*>(child))
+                return skeleton->bone("bucket").worldPosition().y;
+        throw std::runtime_error("The well has no skeleton");
+    };
+    EXPECT_LT(bucket() + 60, 200);
+    play("swipe 1100 800 700 800 0.2; wait 1.5; swipe 1100 800 700 800 0.2; wait 1.5; "
+         "swipe 1100 800 700 800 0.2; wait 3");
+    EXPECT_GT(bucket(), 200);
+    EXPECT_LT(bucket() + 120, 406);
 }
