@@ -15,8 +15,6 @@ public:
         float halfRadius;
         float cutoff;
         engine::Color color = engine::white;
-        /// A picture's own relief, or the flat one.
-        std::string_view normalMap = "default_NRM.png";
     };
 
     /// Without a picture the flame still burns, so that whoever reads its brightness sees it change.
@@ -25,7 +23,7 @@ public:
         kindle(flame);
         if (!lit)
             return;
-        QORLight::initWithNormalMap(lit, lamp.normalMap);
+        QORLight::init(lit);
         QORLight::setLightHalfRadius(lit, lamp.halfRadius);
         QORLight::setLightCutoffRadius(lit, lamp.cutoff);
         QORLight::setLightColor(lit, lamp.color);

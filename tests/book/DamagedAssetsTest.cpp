@@ -83,7 +83,7 @@ const Asset assets[] = {
      }},
     {"Effect", 44, [] { return std::string("FX/greyfallow/fx_greyfallow_p44_grito.mp3"); }, "wait 2"},
     {"Loop", 79, [] { return std::string("FX/greyfallow/fx_greyfallow_p79_forest.ogg"); }, "wait 2"},
-    {"NormalMap", 49, [] { return std::string("QOR/normals/greyfallow_p49_NRM.png"); }, moveTheLight},
+    {"NormalMap", 49, [] { return std::string("default_NRM.png"); }, moveTheLight},
     {"LightShader", 49, [] { return std::string("pointlight.frag"); }, moveTheLight},
     {"MusicBank", 33, [] { return std::string("BSO/MasterBank.bank"); }},
     {"MusicNames", 33, [] { return std::string("BSO/MasterBank.strings.bank"); }},

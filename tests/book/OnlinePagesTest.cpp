@@ -111,6 +111,13 @@ TEST_F(OnlinePages, ThePromotionalAreasOpenTheirLinks) {
     EXPECT_THAT(trace, HasInOrder("url https://example.org/store/duskfolio?pid=duskfolio_Ad&c=more_4",
                                   "url https://example.org/go", "url https://example.org/es/sponsorship-es/"));
     EXPECT_THAT(trace, HasTimes("url", 3)) << "outside the areas nothing opens";
+
+    // The boxes are taken as they stand in "bg", which scenes keep at the origin: moved, it moves only the pictures.
+    node("bg").setPosition({0, 500});
+    play("mark; tap 420 1320");
+    EXPECT_THAT(trace, Lacks("url"));
+    play("tap 420 820");
+    EXPECT_THAT(trace, Has("url https://example.org/store/*"));
 }
 
 TEST_F(OnlinePages, TheGateClosesOnAnyAnswerAndOnlyTheRightOneCounts) {
@@ -151,6 +158,16 @@ TEST_F(OnlinePages, TheGateClosesOutsideItsPanelAndShrinksOnPhones) {
     EXPECT_EQ(nodeAt("gate"), nullptr);
     EXPECT_EQ(successes, 0);
     EXPECT_THAT(trace, Lacks("url"));
+}
+
+// As for the promotional areas, the panel's box is taken as it stands in the gate, which scenes keep at the origin.
+TEST_F(OnlinePages, TheGateReadsItsPanelAsItStands) {
+    open({.chapter = moreChapter, .page = gatePage});
+    node("gate").setPosition({600, 0});
+    play("tap 300 1024; wait 0.1");
+    node("gate");
+    play("tap 1500 1024; wait 0.1");
+    EXPECT_EQ(nodeAt("gate"), nullptr);
 }
 
 TEST_F(OnlinePages, TheGatesCloseControlClosesItWithoutSuccess) {

@@ -20,7 +20,12 @@ TEST_F(Book, TheNightSkyHoldsItsStarsAndTheFirstTurnStagesTheMeteorsFall) {
     play("wait 1");
     EXPECT_THAT(trace, HasAt("sound *p8_meteorite.mp3 once", 12.5));
     play("wait 4");
-    EXPECT_NE(background.position(), still);
+    // A fresh shake of one frame in every frame: each is seen, and none outlasts its frame.
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        EXPECT_NE(background.position(), still);
+        EXPECT_EQ(background.runningActionCount(), 1);
+    }
 
     // It lands, flies off, and the shaking dies away.
     const engine::Vec2 falling = node("background/meteor").position();

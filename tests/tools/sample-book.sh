@@ -19,7 +19,7 @@ echo '{"name": "test", "chapters": [{"name": "tale", "pages": 2,
 cat >src/pages/tale/p2.json <<'JSON'
 {
   "dialogs": {"1": "Yes|Sí"},
-  "images": {"Images/sign_{lang}.png": "lettering: Open|Abrir", "relief.png": {"art": "rock", "normalMap": true}},
+  "images": {"Images/sign_{lang}.png": "lettering: Open|Abrir", "relief.png": {"art": "rock", "canvas": [90, 60]}},
   "sheets": {"spinner/wheel": {"canvas": [40, 40], "frames": {"a": "star 30", "b": "ring 30"}}},
   "children": ["marker", {"label": "Hello"}, {"layout": {"clips": true}, "size": [90, 90]}, {"particles": "rain"},
     {"art": ["sky 900x700", "tree"]},

@@ -20,11 +20,7 @@ public:
         engine::Node* container = find("container");
         moveTextInto(container ? container->find("textPH") : nullptr);
         kidView = container ? container->find<View_greyfallow_P49_kid>("dallow") : nullptr;
-        lantern.light(textImage.get(),
-                      {.halfRadius = 0.4f,
-                       .cutoff = fullReach,
-                       .color = {255, 235, 155},
-                       .normalMap = "QOR/normals/greyfallow_p49_NRM.png"},
+        lantern.light(textImage.get(), {.halfRadius = 0.4f, .cutoff = fullReach, .color = {255, 235, 155}},
                       {0.2s, 0.5s, 2.5f, 4.0f});
     }
 

@@ -35,8 +35,7 @@ void greyfallow_p60::onEnter() {
     }
     placeDialog("dialogPH", 1);
     placeDialog("dialogPH2", 2);
-    light.light(background, {.halfRadius = 100, .cutoff = 80000, .normalMap = "QOR/normals/greyfallow_p60_NRM.png"},
-                {0.1s, 0.3s, 1.4f, 2.7f});
+    light.light(background, {.halfRadius = 100, .cutoff = 80000}, {0.1s, 0.3s, 1.4f, 2.7f});
 }
 
 void greyfallow_p60::update(float dt) {

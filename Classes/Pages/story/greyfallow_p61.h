@@ -28,11 +28,7 @@ public:
             triggers[i].node = container ? container->find(fmt::format("trigger{}_{}", i + 1, lang)) : nullptr;
             triggers[i].sound = loadSound(triggerSounds[i]);
         }
-        torch.light(textImage.get(),
-                    {.halfRadius = 0.45f,
-                     .cutoff = isTablet() ? 850.f : 630.f,
-                     .color = {255, 0, 0},
-                     .normalMap = "QOR/normals/greyfallow_p61_NRM.png"},
+        torch.light(textImage.get(), {.halfRadius = 0.45f, .cutoff = isTablet() ? 850.f : 630.f, .color = {255, 0, 0}},
                     burning);
         if (textImage)
             textImage->setOpacity(0);

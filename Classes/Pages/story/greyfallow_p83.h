@@ -111,10 +111,10 @@ public:
     }
 
     bool onTouchBegan(engine::Touch& touch) override {
-        // The box is in its parent's space, which glides and zooms with the camera: the touch is brought there.
+        // The box is compared as it stands in the camera's space: the scene puts it where the well shows once the
+        // camera has settled.
         const engine::Node* zone = container->require("touch_well");
-        if (zone->boundingBox().contains(zone->parent()->toLocal(touch.location())) &&
-            std::exchange(wellArmed, false)) {
+        if (zone->boundingBox().contains(touch.location()) && std::exchange(wellArmed, false)) {
             tentacle();
             playSound(tap);
         }

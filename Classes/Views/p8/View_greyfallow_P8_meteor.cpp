@@ -86,8 +86,8 @@ void View_greyfallow_P8_meteor::update(float dt) {
     }
 }
 
-// One frame's shake: it lasts into the next frame, since an action that ends within its first step is never seen.
+// A fresh shake every frame, each lasting the frame.
 void View_greyfallow_P8_meteor::shakeParent(float dt) const {
     if (parent())
-        parent()->run(FShake::actionWithDuration(Seconds{2 * dt}, 0.5f + 9.5f * eased));
+        parent()->run(FShake::actionWithDuration(Seconds{dt}, 0.5f + 9.5f * eased));
 }

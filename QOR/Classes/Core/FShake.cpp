@@ -17,6 +17,10 @@ Step FShake::actionWithDuration(Seconds duration, float strengthX, float strengt
     return makeRef<FShake>(duration, Vec2{strengthX, strengthY});
 }
 
+void FShake::onStart() {
+    onStep(0);
+}
+
 void FShake::onStep(float) {
     displace({fgRangeRand(-strength.x, strength.x), fgRangeRand(-strength.y, strength.y)});
 }

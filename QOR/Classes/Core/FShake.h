@@ -7,6 +7,8 @@
 float fgRangeRand(float min, float max);
 
 /// Jitters its target around its own position, which other actions may move meanwhile, and puts it back on stopping.
+/// It moves the target as soon as it runs: its first step comes with the next frame, and a shake of one frame would
+/// otherwise end in that step unseen.
 class FShake : public engine::IntervalAction {
 public:
     static engine::Step actionWithDuration(engine::Seconds duration, float strength);
@@ -18,6 +20,7 @@ public:
     engine::Step clone() const { return actionWithDuration(duration(), strength.x, strength.y); }
 
 private:
+    void onStart() override;
     void onStep(float fraction) override;
     void onStop() override;
     void displace(engine::Vec2 newOffset);

@@ -176,7 +176,7 @@ protected:
     engine::Ref<QORPageControls> pageControls;
 
     engine::Node* menuRoot = nullptr;
-    /// False when the menu's file could not be read: a menu without its controls opens, but never closes.
+    /// False when the menu's file could not be read: such a menu never opens, having no control to close it.
     bool hasScene = false;
     engine::Node* pageHolder = nullptr;
 

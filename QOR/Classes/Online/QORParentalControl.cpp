@@ -111,7 +111,8 @@ void QORParentalControl::setListener(Button* button) {
 
 bool QORParentalControl::onTouchBegan(Touch& touch) {
     const Ref<QORParentalControl> keep(this);
-    if (!panel || !panel->boundingBox().contains(toLocal(touch.location())))
+    // As it stands in the gate, which scenes keep at the origin, unscaled.
+    if (!panel || !panel->boundingBox().contains(touch.location()))
         close();
     touch.stopPropagation();
     return true;

@@ -11,7 +11,7 @@ class Text;
 } // namespace engine
 
 /// A gate before what is meant for adults: a multiplication to answer among several buttons. The right one tells
-/// the holder; any other touch closes the gate.
+/// the holder; any other button, the close control or a touch outside the panel closes the gate.
 class QORParentalControl : public engine::Node {
 public:
     bool init() override;

@@ -9,8 +9,7 @@
 namespace {
 
 bool holds(const engine::Node* area, engine::Vec2 location) {
-    const engine::Node* space = area ? area->parent() : nullptr;
-    return space && area->boundingBox().contains(space->toLocal(location));
+    return area && area->boundingBox().contains(location);
 }
 
 } // namespace

@@ -28,6 +28,15 @@ TEST_F(Shake, StaysWithinItsStrengthAndLeavesOtherMovesWhetherItEndsOrIsRemoved)
     EXPECT_NEAR((node->position() - Vec2{100, 0}).length(), 0, 0.001);
 }
 
+TEST_F(Shake, OfOneFrameIsSeenAtOnceAndGoneAfterTheNextStep) {
+    Node* node = addTo(scene);
+    node->setPosition({100, 100});
+    node->run(FShake::actionWithDuration(Seconds(1.f / 60), 10));
+    EXPECT_GT((node->position() - Vec2{100, 100}).length(), 0.001f) << "drawn before the next step";
+    step();
+    EXPECT_EQ(node->position(), (Vec2{100, 100}));
+}
+
 TEST_F(TouchForwarder, FollowsOnlyTouchesThatBeginInsideItsTarget) {
     Node* holder = addTo(scene);
     holder->setPosition({100, 0});

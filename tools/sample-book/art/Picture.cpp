@@ -120,31 +120,6 @@ Picture Picture::blurred(double radius) const {
     return result;
 }
 
-Picture Picture::normalMap() const {
-    const int w = width(), h = height();
-    const uint32_t* source = pixels();
-    std::vector<float> relief(size_t(w) * h);
-    std::transform(source, source + relief.size(), relief.begin(),
-                   [](uint32_t pixel) { return float((pixel >> 24) + (pixel >> 8 & 255)) / 510; });
-    blur(relief, w, h, 2);
-    const auto at = [&](int x, int y) {
-        return relief[std::clamp(y, 3, std::max(3, h - 4)) % h * w + std::clamp(x, 3, std::max(3, w - 4)) % w];
-    };
-
-    Picture result(area, density);
-    uint32_t* data = result.pixels();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double dx = 8 * (at(x - 1, y) - at(x + 1, y)), dy = 8 * (at(x, y + 1) - at(x, y - 1));
-            const auto channel = [length = std::hypot(dx, dy, 1.0)](double v) {
-                return uint32_t(127.9 * (v / length + 1) + 0.1);
-            };
-            data[y * w + x] = 0xff000000 | channel(dx) << 16 | channel(dy) << 8 | channel(1);
-        }
-    cairo_surface_mark_dirty(result.surface.get());
-    return result;
-}
-
 void Picture::addGrain() {
     auto* bytes = reinterpret_cast<uint8_t*>(pixels());
     for (int y = 0, h = height(), w = width(); y < h; ++y)

@@ -58,8 +58,6 @@ public:
 
     /// A soft silhouette, for shadows and halos.
     Picture blurred(double radius) const;
-    /// Reads brightness and coverage as height.
-    Picture normalMap() const;
     void addGrain();
     bool opaque() const;
 

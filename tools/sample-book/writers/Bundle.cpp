@@ -61,11 +61,11 @@ void writeSounds(const Json& entry, Output& output) {
 void writeImages(const Json& entry, const Style& style, Output& output) {
     for (const Device& device : std::span(devices).first(isPerDevice(entry.key()) ? 2 : 1)) {
         const Json image = device.view(entry.expanded("art"));
-        image.allow("art canvas normalMap palette phone tablet");
+        image.allow("art canvas palette phone tablet");
         for (const std::string_view language : languagesOf(entry.key())) {
             const Picture picture = renderArt(image["art"], style.under(image).in(language), Framing::of(image));
             output.writePicture(replaced(replaced(entry.key(), "{lang}", language), "{device}", device.pathName),
-                                image["normalMap"].flag() ? picture.normalMap() : picture);
+                                picture);
         }
     }
 }
