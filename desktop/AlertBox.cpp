@@ -77,8 +77,8 @@ void AlertBox::layOut(Size area) {
         if (!question.buttons[index].empty())
             buttons.push_back({static_cast<int>(index), nullptr, {}});
     const float fontSize = area.width / 24;
-    const float buttonWidth =
-        buttons.empty() ? 0 : (width - margin * static_cast<float>(buttons.size() + 1)) / std::size(buttons);
+    const auto count = static_cast<float>(buttons.size());
+    const float buttonWidth = buttons.empty() ? 0 : (width - margin * (count + 1)) / count;
     float buttonHeight = 2.2f * fontSize;
     for (Button& button : buttons) {
         button.label = engine::letter(question.buttons[button.index], {.size = fontSize}, buttonWidth - margin / 2);

@@ -37,10 +37,11 @@ void FrameLoop::run() {
 void FrameLoop::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         closed = true;
-    else if (event.type != SDL_WINDOWEVENT && !alertBox)
-        dispatchTouch(event, window);
-    else if (event.type != SDL_WINDOWEVENT)
+    else if (event.type != SDL_WINDOWEVENT && alertBox)
+        // As a device's dialog does, it takes all of the reader's input.
         answerAlert(event);
+    else if (event.type != SDL_WINDOWEVENT)
+        dispatchTouch(event, window);
     else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
         activity.enterBackground();
     else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
