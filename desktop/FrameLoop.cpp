@@ -37,6 +37,9 @@ void FrameLoop::run() {
 void FrameLoop::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         closed = true;
+    else if (event.type != SDL_WINDOWEVENT && alertBox)
+        // As a device's dialog does, it takes all of the reader's input.
+        answerAlert(event);
     else if (event.type != SDL_WINDOWEVENT)
         dispatchTouch(event, window);
     else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -58,15 +61,29 @@ void FrameLoop::stepWhatIsDue() {
 }
 
 void FrameLoop::draw() {
-    if (engine::Node* root = Director::instance().root()) {
-        engine::Renderer::instance().drawFrame(*root);
-        window.present();
-    }
+    engine::Node* root = Director::instance().root();
+    if (!root)
+        return;
+    if (alertBox)
+        alertBox->cover(root);
+    engine::Renderer::instance().drawFrame(alertBox ? *alertBox : *root);
+    window.present();
 }
 
 void FrameLoop::showAlerts() {
-    for (const standin::Alert& alert : std::exchange(java.alerts, {}))
-        QORNativeAlert::alertDidDismiss(alert.id, window.ask(alert));
+    if (alertBox || java.alerts.empty())
+        return;
+    alertBox = engine::makeRef<AlertBox>(java.alerts.front());
+    java.alerts.erase(java.alerts.begin());
+    cancelTouches(window);
+}
+
+void FrameLoop::answerAlert(const SDL_Event& event) {
+    if (const auto button = alertBox->answer(event, window)) {
+        const std::string id = alertBox->alert().id;
+        alertBox = nullptr;
+        QORNativeAlert::alertDidDismiss(id, *button);
+    }
 }
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertBox.h"
 #include "Loudspeaker.h"
 #include "Window.h"
 #include "standin/Activity.h"
@@ -23,13 +24,16 @@ private:
     void handle(const SDL_Event& event);
     void stepWhatIsDue();
     void draw();
+    /// One at a time, the oldest first, over the page; the loop goes on meanwhile.
     void showAlerts();
+    void answerAlert(const SDL_Event& event);
 
     Window& window;
     standin::Activity& activity;
     standin::JavaServices& java;
     Loudspeaker loudspeaker;
     Clock::time_point nextStep = Clock::now();
+    engine::Ref<AlertBox> alertBox;
     bool closed = false;
 };
 

@@ -13,23 +13,39 @@ namespace {
 constexpr int mouseFinger = -1;
 
 /// `place` is a fraction of the window, from its top left.
-void dispatch(TouchPhase phase, int finger, Vec2 place) {
+Vec2 designPointAt(Vec2 place) {
     const auto& screen = engine::Screen::instance();
-    engine::TouchDispatcher::instance().dispatch(phase, finger, screen.toDesign(place * screen.surfaceSize().toVec2()));
+    return screen.toDesign(place * screen.surfaceSize().toVec2());
+}
+
+void dispatch(TouchPhase phase, int finger, Vec2 place) {
+    engine::TouchDispatcher::instance().dispatch(phase, finger, designPointAt(place));
+}
+
+// A touchpad has fingers too, but they point at nothing.
+bool pointsAtTheScreen(SDL_TouchID device) {
+    return SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
+int numberOf(SDL_FingerID finger) {
+    return static_cast<int>(finger & INT32_MAX);
 }
 
 } // namespace
+
+Vec2 designPointOf(int x, int y, const Window& window) {
+    return designPointAt({static_cast<float>(x) / window.size().width, static_cast<float>(y) / window.size().height});
+}
 
 void dispatchTouch(const SDL_Event& event, const Window& window) {
     const auto mouse = [&](TouchPhase phase, const auto& report) {
         // SDL repeats a touch screen's first finger as a mouse.
         if (report.which != SDL_TOUCH_MOUSEID)
-            dispatch(phase, mouseFinger, {report.x / window.size().width, report.y / window.size().height});
+            engine::TouchDispatcher::instance().dispatch(phase, mouseFinger, designPointOf(report.x, report.y, window));
     };
     const auto finger = [&](TouchPhase phase) {
-        // A touchpad has fingers too, but they point at nothing.
-        if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-            dispatch(phase, static_cast<int>(event.tfinger.fingerId & INT32_MAX), {event.tfinger.x, event.tfinger.y});
+        if (pointsAtTheScreen(event.tfinger.touchId))
+            dispatch(phase, numberOf(event.tfinger.fingerId), {event.tfinger.x, event.tfinger.y});
     };
 
     switch (event.type) {
@@ -53,6 +69,20 @@ void dispatchTouch(const SDL_Event& event, const Window& window) {
         break;
     default:
         break;
+    }
+}
+
+void cancelTouches(const Window& window) {
+    // A finger that is not down is ignored.
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    engine::TouchDispatcher::instance().dispatch(TouchPhase::Cancelled, mouseFinger, designPointOf(x, y, window));
+    for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
+        const SDL_TouchID id = SDL_GetTouchDevice(device);
+        for (int index = 0; pointsAtTheScreen(id) && index < SDL_GetNumTouchFingers(id); ++index)
+            if (const SDL_Finger* finger = SDL_GetTouchFinger(id, index))
+                dispatch(TouchPhase::Cancelled, numberOf(finger->id), {finger->x, finger->y});
     }
 }
 

@@ -73,23 +73,4 @@ engine::Size Window::sizeInPixels() const {
     return measure(window, SDL_GL_GetDrawableSize);
 }
 
-int Window::ask(const standin::Alert& alert) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (std::size_t index = 0; index < alert.buttons.size(); ++index)
-        if (!alert.buttons[index].empty())
-            buttons.push_back({.buttonid = static_cast<int>(index), .text = alert.buttons[index].c_str()});
-
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = window,
-                                 .title = alert.title.c_str(),
-                                 .message = alert.message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0)
-        engine::log("Cannot show the alert \"{}\": {}", alert.title, SDL_GetError());
-    // Closing the box is none of its buttons.
-    return pressed < 0 ? 0 : standin::Alert::indices[pressed];
-}
-
 } // namespace desktop

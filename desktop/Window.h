@@ -2,7 +2,6 @@
 
 #include "base/Geometry.h"
 #include "device/Application.h"
-#include "standin/JavaServices.h"
 
 #include <SDL.h>
 
@@ -25,9 +24,6 @@ public:
     engine::Size sizeInPixels() const;
 
     void present() { SDL_GL_SwapWindow(window); }
-
-    /// Waits for the reader's answer and gives its button index.
-    int ask(const standin::Alert& alert);
 
 private:
     Window() = default;

@@ -1,4 +1,5 @@
 #include "FrameLoop.h"
+#include "Model/QORBookModel.h"
 #include "System.h"
 #include "base/Log.h"
 #include "device/Host.h"
@@ -25,10 +26,15 @@ void printEvents(bool verbose) {
     });
 }
 
+/// Before a window opens. Start-up decides the device class again and says so then, so the check keeps quiet.
+bool holdsABook() {
+    engine::setObserver([](std::string_view, std::string_view) {});
+    return QORBookModel::isReadable();
+}
+
 int show(const standin::Configuration& configuration) {
     const auto java = std::make_shared<standin::JavaServices>();
     java->sendEmail = desktop::composeEmail;
-    configuration.apply();
     standin::giveBigBlocksBack();
     engine::host().java = java;
     engine::host().openUrl = desktop::openAddress;
@@ -62,6 +68,9 @@ int main(int argc, char** argv) {
     if (const auto status = standin::parse(program, argc, argv))
         return *status;
 
+    configuration.apply();
+    if (!holdsABook())
+        return complain(standin::badUsage, QORBookModel::unreadableMessage());
     printEvents(verbose);
     const int status = show(configuration);
     SDL_Quit();

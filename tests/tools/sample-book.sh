@@ -52,11 +52,14 @@ echo '{"text": "New"}' >src/pages/tale/p2.json
 "$generator" src copy
 [[ ! -e copy/relief.png && -f copy/QOR/escenas/iphone/tale/tale_p3_iphone.csb ]]
 
-# A mistake names its file and its word.
+# A mistake names its file and its word, and the page keeps its earlier files: the tree does not change.
+tree_sums() { (cd copy && find . -type f ! -name .stamps.json -print0 | sort -z | xargs -0 cksum); }
+tree_sums >sums
 while IFS='#' read -r source word; do
     echo "$source" >src/pages/tale/p2.json
     if "$generator" src copy 2>errors; then false; fi
     grep -q "p2.json.*$word" errors
+    diff sums <(tree_sums)
 done <<'CASES'
 {"children": [{"postion": [1, 2]}]}#unknown key "postion"
 {"backdrop": "dragon"}#unknown shape "dragon"
@@ -64,3 +67,5 @@ done <<'CASES'
 {"images": {"../escape.png": "moth"}}#no path within
 {"text": }#line 1
 CASES
+
+"$generator" --help | grep -q '^make-sample-book SOURCES TREE'

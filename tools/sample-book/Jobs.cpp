@@ -41,14 +41,18 @@ std::vector<std::string> runJobs(const std::vector<Job>& jobs, const std::filesy
                 continue;
             }
             Output output(root);
+            std::set<std::string> files;
             try {
                 jobs[i].run(output);
                 stamps[i].set("hash", hash);
             } catch (const std::exception& error) {
                 mistakes[i] = jobs[i].name + ": " + error.what();
+                // The reader keeps the page as it was until the job succeeds; without a hash, the next run retries.
+                files = filesOf(Json::array({before[jobs[i].name]}));
             }
+            files.insert(output.paths().begin(), output.paths().end());
             stamps[i].set("files", Json::array());
-            for (const std::string& path : output.paths())
+            for (const std::string& path : files)
                 stamps[i].member("files").push(path);
         }
     };

@@ -5,6 +5,7 @@
 #include "writers/Bundle.h"
 #include "writers/Scene.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -17,6 +18,7 @@ constexpr std::string_view usage = R"(make-sample-book SOURCES TREE [--font FILE
 make-sample-book [SOURCES] --kit-sheet FILE.png [--palette NAME]
     draws every shape of the kit; SOURCES defaults to ./sample
 make-sample-book --sound-kinds
+make-sample-book --help
 )";
 
 std::string hashOfFolder(const path& folder) {
@@ -41,9 +43,18 @@ void writeMusic(const path& root, Output& output) {
     remove_all(draft);
 }
 
+int report(const std::vector<std::string>& mistakes) {
+    for (const std::string& mistake : mistakes)
+        fmt::print(stderr, "error: {}\n", mistake);
+    return mistakes.empty() ? 0 : 1;
+}
+
 int generate(const path& sources, const path& root, const path& font, const path& ownSources) {
     const Kit kit = Kit::load(sources / "kit");
     const Book book = Book::load(sources);
+    // The tree stays as it is, earlier pages and all.
+    if (!book.unreadable.empty())
+        return report(book.unreadable);
     const std::string tool = hashOfFolder(ownSources), toolAndKit = tool + hashOfFolder(sources / "kit");
 
     std::vector<Job> jobs;
@@ -71,12 +82,14 @@ int generate(const path& sources, const path& root, const path& font, const path
 
     auto mistakes = runJobs(jobs, root);
     mistakes.insert(mistakes.end(), book.mistakes.begin(), book.mistakes.end());
-    for (const std::string& mistake : mistakes)
-        fmt::print(stderr, "error: {}\n", mistake);
-    return mistakes.empty() ? 0 : 1;
+    return report(mistakes);
 }
 
 int run(const std::vector<std::string>& arguments) {
+    if (std::ranges::any_of(arguments, [](const std::string& word) { return hasWord("--help -h", word); })) {
+        fmt::print("{}", usage);
+        return 0;
+    }
     if (arguments.size() == 1 && arguments[0] == "--sound-kinds") {
         fmt::print("{}\n", fmt::join(soundKinds(), " "));
         return 0;

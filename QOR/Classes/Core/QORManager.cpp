@@ -84,7 +84,7 @@ void QORManager::setUp() {
     QORLoggingManager::getInstance()->init(bookModel);
     audioManager = QORAudioManager::sharedQORAudioManager(!bookModel->getOptIsMusicEnabled());
     if (!isReadable) {
-        device::failStart("The book model is missing or lacks pages: " + QORBookModel::filePath());
+        device::failStart(QORBookModel::unreadableMessage());
         return;
     }
     QORBannerManager::getInstance()->comparePlistToJsonAsync({});

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "device/Device.h"
+#include "files/FileSystem.h"
 #include "files/PropertyList.h"
 #include "files/Settings.h"
 
@@ -11,8 +12,28 @@
 
 using namespace engine;
 
+namespace {
+
+/// Empty unless every chapter has pages.
+const Array& chaptersOf(const Value& book) {
+    static const Array none;
+    const Array& listed = book["Chapters"].asArray();
+    const auto lacksPages = [](const Value& chapter) { return chapter["Pages"].asArray().empty(); };
+    return std::ranges::any_of(listed, lacksPages) ? none : listed;
+}
+
+} // namespace
+
 std::string QORBookModel::filePath() {
     return "Plist/BookModel-" + QORDevice::getCurrentDevice() + ".plist";
+}
+
+bool QORBookModel::isReadable() {
+    return files::exists(filePath()) && !chaptersOf(readPropertyList(filePath())).empty();
+}
+
+std::string QORBookModel::unreadableMessage() {
+    return "The book model is missing or lacks pages: " + filePath();
 }
 
 QORBookModel* QORBookModel::create() {
@@ -31,9 +52,8 @@ QORBookModel* QORBookModel::create() {
 bool QORBookModel::init() {
     device = QORDevice::getCurrentDevice();
     const Value book = readPropertyList(filePath());
-    const Array& listed = book["Chapters"].asArray();
-    const auto lacksPages = [](const Value& chapter) { return chapter["Pages"].asArray().empty(); };
-    if (listed.empty() || std::ranges::any_of(listed, lacksPages))
+    const Array& listed = chaptersOf(book);
+    if (listed.empty())
         return false;
     chapters = listed;
 

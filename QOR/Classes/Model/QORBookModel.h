@@ -19,6 +19,11 @@ public:
 
     /// The book model file of this device class.
     static std::string filePath();
+    /// Whether init would find a book, asked without a word about a missing file: a host may ask before it opens a
+    /// window.
+    static bool isReadable();
+    /// What the host is told when there is no book.
+    static std::string unreadableMessage();
 
     const std::string& getDevice() const { return device; }
     const std::string& getBookName() const { return bookName; }

@@ -85,7 +85,7 @@ Book Book::load(const std::filesystem::path& folder) {
                 if (file.extension() == ".json")
                     book.sources.push_back({file.lexically_relative(folder), readJson(file)});
             } catch (const std::exception& error) {
-                book.mistakes.emplace_back(error.what());
+                book.unreadable.emplace_back(error.what());
             }
         }
 

@@ -29,7 +29,10 @@ struct Book {
     Json plists;
     /// "greyfallow_p5_ipad" for each page that has no source of its own, and shows the fallback page.
     std::vector<std::string> pagesWithoutSource;
-    /// One message for each source that could not be read.
+    /// One message for each source that could not be read. The book's plan depends on every source, so there is then
+    /// nothing to build.
+    std::vector<std::string> unreadable;
+    /// One message for each other fault of the sources.
     std::vector<std::string> mistakes;
 
     static Book load(const std::filesystem::path& folder);
