@@ -249,38 +249,34 @@ void removeFromScene(const TemporaryFolder& tree, const std::string& scene, std:
 struct MissingAct {
     const char* kind;
     int page;
-    std::function<void(const TemporaryFolder&)> damage;
+    /// A skeleton whose animation `name` is renamed, or that is removed without a name; or a scene, whose node `name`
+    /// is taken out.
+    std::string file;
+    const char* name;
     const char* missing;
     standin::DeviceClass device = standin::DeviceClass::Tablet;
+
+    void damage(const TemporaryFolder& tree) const {
+        if (file.ends_with(".csb"))
+            removeFromScene(tree, file, name);
+        else if (*name)
+            renameIn(tree, file, name);
+        else
+            fs::remove(tree / file);
+    }
 };
 
 const MissingAct missingActs[] = {
-    {"BackdropStep", 1,
-     [](const TemporaryFolder& tree) { renameIn(tree, "Spines/grevel/p1/spine_grevel_p1_backg.json", "tap1"); },
-     "animation tap1"},
-    {"TitleReveal", 1,
-     [](const TemporaryFolder& tree) { renameIn(tree, "Spines/grevel/p1/spine_grevel_p1_title.json", "tap"); },
-     "animation tap"},
+    {"BackdropStep", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "tap1", "animation tap1"},
+    {"TitleReveal", 1, "Spines/grevel/p1/spine_grevel_p1_title.json", "tap", "animation tap"},
     // Its first step only waits; the ones after it find no skeleton.
-    {"PhoneBackdrop", 1,
-     [](const TemporaryFolder& tree) { fs::remove(tree / "Spines/grevel/p1/spine_grevel_p1_backg.json"); },
+    {"PhoneBackdrop", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "",
      "file Spines/grevel/p1/spine_grevel_p1_backg.json", standin::DeviceClass::Phone},
-    {"Knock", 6,
-     [](const TemporaryFolder& tree) { renameIn(tree, "Spines/grevel/p6/spine_grevel_p6_corley_house.json", "tap"); },
-     "animation tap"},
-    {"PitMove", 50,
-     [](const TemporaryFolder& tree) {
-         renameIn(tree, "Spines/grevel/p50/spine_grevel_p50_dallow_pit_back.json", "tap1");
-     },
-     "animation tap1"},
-    {"PitFigure", 50, [](const TemporaryFolder& tree) { removeFromScene(tree, storyScene(50), "spine_dallow"); },
-     "node spine_dallow"},
-    {"Scare", 60,
-     [](const TemporaryFolder& tree) { renameIn(tree, "Spines/grevel/p60/spine_grevel_p60_corley.json", "tap"); },
-     "animation tap"},
-    {"Darkening", 73,
-     [](const TemporaryFolder& tree) { renameIn(tree, "Spines/grevel/p73/spine_grevel_p73_darken.json", "start2"); },
-     "animation start2"},
+    {"Knock", 6, "Spines/grevel/p6/spine_grevel_p6_corley_house.json", "tap", "animation tap"},
+    {"PitMove", 50, "Spines/grevel/p50/spine_grevel_p50_dallow_pit_back.json", "tap1", "animation tap1"},
+    {"PitFigure", 50, storyScene(50), "spine_dallow", "node spine_dallow"},
+    {"Scare", 60, "Spines/grevel/p60/spine_grevel_p60_corley.json", "tap", "animation tap"},
+    {"Darkening", 73, "Spines/grevel/p73/spine_grevel_p73_darken.json", "start2", "animation start2"},
 };
 
 class MissingActs : public Book, public WithParamInterface<MissingAct> {};
