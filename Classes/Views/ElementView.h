@@ -80,11 +80,11 @@ protected:
     }
     /// On the view, which drops it when it leaves. A stand-in for a view that the scene lacks never enters the
     /// stage, so the running scene runs it instead.
-    void runOnStage(engine::Step action) {
+    void runOnStage(const engine::Step& action) {
         engine::Node* runner =
             this->isOnStage() ? static_cast<engine::Node*>(this) : engine::Director::instance().runningScene();
         if (runner)
-            runner->run(std::move(action));
+            runner->run(action);
     }
 
     /// Where the finger is, in the view's own space.
