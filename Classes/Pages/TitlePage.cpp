@@ -49,14 +49,20 @@ Node* TitlePage::text(int step) const {
     return step == 1 ? textImage.get() : placeholders.at(step - 2);
 }
 
-// The fades are never stopped: a turn taken while they run starts its own beside them.
+// A text that a turn fades out drops whatever fade it still had coming, so that a quick turn back and forth never
+// leaves two texts shown. The text it fades in waits for the other to have gone.
 void TitlePage::crossFade(Node* from, Node* to, Fade fade) {
     if (!from)
         return;
-    from->run(sequence(sineInOut(fadeOut(fade.out)), call([to, fade] {
-                           if (to)
-                               to->run(sineInOut(fadeIn(fade.in)));
-                       })));
+    fadeOutText(from, fade.out);
+    if (to)
+        to->run(sequence(delay(fade.out), sineInOut(fadeIn(fade.in))), fadeInTag);
+}
+
+void TitlePage::fadeOutText(Node* text, Seconds time) {
+    text->stopAction(fadeInTag);
+    text->stopAction(fadeOutTag);
+    text->run(sineInOut(fadeOut(time)), fadeOutTag);
 }
 
 void TitlePage::turnForwardPage() {
@@ -68,7 +74,7 @@ void TitlePage::turnForwardPage() {
         return;
     if (PageIndex == titleStep()) {
         startTitle();
-        text(PageIndex)->run(sineInOut(fadeOut(4s)));
+        fadeOutText(text(PageIndex), 4s);
         playSoundAfter(water1Sound, 2s);
         playSoundAfter(water2Sound, 5s);
     } else if (PageIndex >= 1 && PageIndex < titleStep()) {

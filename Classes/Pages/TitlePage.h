@@ -38,6 +38,9 @@ private:
     /// The text shown at rest at a step, 1 being the page text.
     engine::Node* text(int step) const;
     static void crossFade(engine::Node* from, engine::Node* to, Fade fade);
+    static void fadeOutText(engine::Node* text, engine::Seconds time);
+    /// A text holds at most one fade of each kind: a turn to it fades it in, and the next turn from it fades it out.
+    static constexpr int fadeOutTag = 101, fadeInTag = 102;
 
     void startTitle();
     void revealTitle();

@@ -2,6 +2,7 @@
 
 #include "Performer.h"
 #include "Utils/QORSpine.h"
+#include "scene/Director.h"
 
 #include <functional>
 
@@ -59,6 +60,31 @@ protected:
         spine->queueLoop(track, rest);
         rearmAtEnd(entry);
         return entry;
+    }
+
+    /// Calls `done` when the entry ends. Without an entry (the skeleton lacks the animation, or the view its
+    /// skeleton) nothing would, and a page that waits for it would wait for good: `done` then comes in the next frame,
+    /// never inside this call, since the caller may still have its own state to set.
+    void whenEnded(const engine::TrackEntry& entry, std::function<void()> done) {
+        if (entry)
+            entry.onEnd(std::move(done));
+        else
+            runOnStage(engine::call(std::move(done)));
+    }
+    /// The same for a keyed event of the entry.
+    void whenEvent(const engine::TrackEntry& entry, std::string event, std::function<void()> done) {
+        if (entry)
+            entry.onEvent(std::move(event), std::move(done));
+        else
+            runOnStage(engine::call(std::move(done)));
+    }
+    /// On the view, which drops it when it leaves. A stand-in for a view that the scene lacks never enters the
+    /// stage, so the running scene runs it instead.
+    void runOnStage(const engine::Step& action) {
+        engine::Node* runner =
+            this->isOnStage() ? static_cast<engine::Node*>(this) : engine::Director::instance().runningScene();
+        if (runner)
+            runner->run(action);
     }
 
     /// Where the finger is, in the view's own space.

@@ -215,3 +215,88 @@ TEST_P(DamagedData, IsNamedInTheLogAndTheBookStillOpensAndTurns) {
 
 INSTANTIATE_TEST_SUITE_P(Book, DamagedData, Combine(ValuesIn(kept), Values(Damage::Truncated, Damage::Corrupted)),
                          caseName<Kept>);
+
+namespace {
+
+/// The tree's file with one quoted name, which it must hold exactly once, renamed.
+void renameIn(const TemporaryFolder& tree, const std::string& file, const std::string& name) {
+    std::string text = bytesOf(fs::path(BOOK_SAMPLE_DIR) / file);
+    const std::string quoted = '"' + name + '"';
+    const std::size_t at = text.find(quoted);
+    if (at == std::string::npos || text.find(quoted, at + 1) != std::string::npos)
+        throw std::runtime_error(fmt::format("{} holds {} not once", file, quoted));
+    tree.put(file, text.replace(at, quoted.size(), fmt::format("\"{}_renamed\"", name)));
+}
+
+bool removeNode(engine::format::NodeT& parent, std::string_view name) {
+    if (std::erase_if(parent.children, [name](const auto& child) { return child->name == name; }) > 0)
+        return true;
+    return std::ranges::any_of(parent.children, [name](const auto& child) { return removeNode(*child, name); });
+}
+
+/// The tree's scene without the first node of that name, with all it holds.
+void removeFromScene(const TemporaryFolder& tree, const std::string& scene, std::string_view name) {
+    const std::string bytes = bytesOf(fs::path(BOOK_SAMPLE_DIR) / scene);
+    const std::unique_ptr<engine::format::NodeT> root(engine::format::GetNode(bytes.data())->UnPack());
+    if (!removeNode(*root, name))
+        throw std::runtime_error(fmt::format("{} has no node {}", scene, name));
+    flatbuffers::FlatBufferBuilder builder;
+    engine::format::FinishNodeBuffer(builder, engine::format::Node::Pack(builder, root.get()));
+    tree.put(scene, {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()});
+}
+
+/// An act that its page waits for before it lets the reader on, made impossible, and what the trace says of it.
+struct MissingAct {
+    const char* kind;
+    int page;
+    /// A skeleton whose animation `name` is renamed, or that is removed without a name; or a scene, whose node `name`
+    /// is taken out.
+    std::string file;
+    const char* name;
+    const char* missing;
+    standin::DeviceClass device = standin::DeviceClass::Tablet;
+
+    void damage(const TemporaryFolder& tree) const {
+        if (file.ends_with(".csb"))
+            removeFromScene(tree, file, name);
+        else if (*name)
+            renameIn(tree, file, name);
+        else
+            fs::remove(tree / file);
+    }
+};
+
+const MissingAct missingActs[] = {
+    {"BackdropStep", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "tap1", "animation tap1"},
+    {"TitleReveal", 1, "Spines/grevel/p1/spine_grevel_p1_title.json", "tap", "animation tap"},
+    // Its first step only waits; the ones after it find no skeleton.
+    {"PhoneBackdrop", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "",
+     "file Spines/grevel/p1/spine_grevel_p1_backg.json", standin::DeviceClass::Phone},
+    {"Knock", 6, "Spines/grevel/p6/spine_grevel_p6_corley_house.json", "tap", "animation tap"},
+    {"PitMove", 50, "Spines/grevel/p50/spine_grevel_p50_dallow_pit_back.json", "tap1", "animation tap1"},
+    {"PitFigure", 50, storyScene(50), "spine_dallow", "node spine_dallow"},
+    {"Scare", 60, "Spines/grevel/p60/spine_grevel_p60_corley.json", "tap", "animation tap"},
+    {"Darkening", 73, "Spines/grevel/p73/spine_grevel_p73_darken.json", "start2", "animation start2"},
+};
+
+class MissingActs : public Book, public WithParamInterface<MissingAct> {};
+
+} // namespace
+
+// The page hears from the view all the same, so the forward arrow still leaves it.
+TEST_P(MissingActs, StillCallTheirPageBack) {
+    const MissingAct& act = GetParam();
+    allowMissing();
+    const TemporaryFolder tree;
+    tree.mirror(BOOK_SAMPLE_DIR);
+    act.damage(tree);
+
+    openStory(act.page, {.device = act.device, .assets = tree.path()});
+    const Place before = placeNow();
+    play("read-on 60; await rest");
+    EXPECT_EQ(placeNow(), placeAfter(before));
+    EXPECT_THAT(trace.missing(), Contains(act.missing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, MissingActs, ValuesIn(missingActs),
+                         [](const TestParamInfo<MissingAct>& info) { return std::string(info.param.kind); });

@@ -9,9 +9,27 @@ struct Layout {
     standin::DeviceClass device;
     /// The text the page rests on when the reader comes back from the next page.
     const char* lastText;
+    /// The text after the page's own, and the turns that bring it in, take it back and bring it in again, each as
+    /// soon as the page lets them.
+    const char* secondText;
+    const char* forthBackAndForth;
 };
 
-class TitlePage : public Book, public testing::WithParamInterface<Layout> {};
+class TitlePage : public Book, public testing::WithParamInterface<Layout> {
+protected:
+    /// The text that the page draws over its scene: its one child without a name.
+    static const engine::Node& pageText() {
+        const engine::Node* text = nullptr;
+        for (const engine::Node* child : node(".").children())
+            if (child->name().empty()) {
+                EXPECT_EQ(text, nullptr) << "the page has two children without a name";
+                text = child;
+            }
+        if (!text)
+            throw std::runtime_error("the page shows no text of its own");
+        return *text;
+    }
+};
 
 std::string name(const testing::TestParamInfo<Layout>& test) {
     return test.param.device == Phone ? "Phone" : "Tablet";
@@ -87,8 +105,22 @@ TEST_P(TitlePage, ComingBackFromTheNextPageRestsOnTheLastText) {
     EXPECT_THAT(trace, Has("param Pgs 1.3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, TitlePage, testing::Values(Layout{Tablet, "texto_ph_2"}, Layout{Phone, "texto_31"}),
-                         name);
+// A turn drops the fades still to come of the text it takes away, so that one text alone is left.
+TEST_P(TitlePage, QuickTurnsBackAndForthLeaveOneTextShown) {
+    openStory(1, GetParam().device);
+    play(std::string("mark; ") + GetParam().forthBackAndForth + "; wait 10");
+    EXPECT_THAT(trace, HasTimes("log PageIndex usado: 1", 2));
+    EXPECT_EQ(node(std::string("container/") + GetParam().secondText).opacity(), 255);
+    EXPECT_EQ(pageText().opacity(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Story, TitlePage,
+    testing::Values(Layout{Tablet, "texto_ph_2", "texto_ph",
+                           "press rightButton; wait 2.5; press leftButton; wait 1.7; press rightButton"},
+                    Layout{Phone, "texto_31", "texto_12",
+                           "press rightButton; wait 2.7; press leftButton; wait 0.6; press rightButton"}),
+    name);
 
 // When the book refuses the page's own fade turn, the reader's next forward turn asks for it again.
 TEST_F(Book, TitlePageAsksAgainForItsFadeTurnWhenItWasRefused) {

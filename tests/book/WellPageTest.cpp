@@ -15,7 +15,7 @@ TEST_F(Book, TheWellPullsOnceForEachLongLeftwardDragThenItsArmAndEyeSplashOnce) 
     EXPECT_THAT(trace, HasTimes("sound *p67_well.mp3 once", 1));
     const drive::Picture before = picture();
 
-    // Rightward, vertical and short leftward drags pull nothing; all count from where the first one began.
+    // Rightward, vertical and short leftward drags pull nothing.
     play("mark; swipe 900 800 1200 800 0.3; wait 0.5; swipe 900 800 900 300 0.3; wait 0.5; "
          "swipe 900 800 760 800 0.3; wait 0.5");
     EXPECT_THAT(trace, Lacks("animation * 0 tap1"));
@@ -37,6 +37,20 @@ TEST_F(Book, TheWellPullsOnceForEachLongLeftwardDragThenItsArmAndEyeSplashOnce) 
     EXPECT_THAT(trace, HasTimes("animation * 2 arm once", 1));
     EXPECT_THAT(trace, HasTimes("animation * 3 eye once", 1));
     EXPECT_THAT(trace, HasTimes("sound *p67_splash.mp3 once", 2));
+}
+
+TEST_F(Book, TheWellMeasuresEachDragFromWhereItBegan) {
+    openStory(67);
+    // A tap fixes no start for the drags after it.
+    play("mark; tap 100 1200; wait 0.5; swipe 1000 800 700 800 0.2; wait 2");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p67_boys 0 tap1 once"));
+    EXPECT_FLOAT_EQ(music(), 67.1f);
+
+    // While the finger it measures rests, another finger's drag pulls nothing; the resting one's own drag does.
+    play("mark; down 1000 800 0; wait 0.2; down 1200 900 1; move 900 900 1; move 700 900 1; up 1; wait 0.5");
+    EXPECT_THAT(trace, Lacks("animation * 0 tap2"));
+    play("move 800 800 0; wait 0.1; up 0; wait 2");
+    EXPECT_THAT(trace, Has("animation * 0 tap2 once"));
 }
 
 TEST_F(Book, TheWellLeavesSwipingOnAndGreetsEveryVisit) {

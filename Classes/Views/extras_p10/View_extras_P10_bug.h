@@ -19,7 +19,7 @@ public:
         spine->setTimeScale(slow ? 0.2f : 1);
         const engine::TrackEntry entry = spine->play(1, "repose2");
         if (done)
-            entry.onEnd(std::move(done));
+            whenEnded(entry, std::move(done));
         spine->queueLoop(1, "repose");
     }
 

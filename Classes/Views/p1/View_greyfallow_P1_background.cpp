@@ -22,8 +22,9 @@ void View_greyfallow_P1_background::setPageForward(Callback done, int step) {
         return wait(std::move(done), 2.6s);
     const TrackEntry entry = spine->play(0, fmt::format("tap{}", step));
     // The title step answers at its event alone.
-    if (step != 3)
-        entry.onEnd([done] { callIfSet(done); });
+    if (step == 3)
+        return whenEvent(entry, "title", [done] { callIfSet(done); });
+    whenEnded(entry, [done] { callIfSet(done); });
     entry.onEvent("title", [done] { callIfSet(done); });
 }
 
@@ -32,15 +33,14 @@ void View_greyfallow_P1_background::setPageBackward(Callback done, int step) {
         return wait(std::move(done), 0.5s);
     const TrackEntry entry = spine->play(0, fmt::format("tap{}_inverse", step - 1));
     if (step != 4)
-        entry.onEnd([done] { callIfSet(done); });
+        whenEnded(entry, [done] { callIfSet(done); });
 }
 
 void View_greyfallow_P1_background::setPageGoingRight(Callback done) {
-    spine->play(0, "start2").onEnd([done = std::move(done)] { callIfSet(done); });
+    whenEnded(spine->play(0, "start2"), [done = std::move(done)] { callIfSet(done); });
 }
 
-// Before the view has entered there is nothing to wait for.
+// A plain wait: the page counts on it whether or not the backdrop has its skeleton.
 void View_greyfallow_P1_background::wait(Callback done, Seconds time) {
-    if (hasSkeleton())
-        run(after(time, [done = std::move(done)] { callIfSet(done); }));
+    runOnStage(after(time, [done = std::move(done)] { callIfSet(done); }));
 }

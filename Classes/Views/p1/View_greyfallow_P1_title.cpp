@@ -12,7 +12,7 @@ void View_greyfallow_P1_title::onEnter() {
 }
 
 void View_greyfallow_P1_title::showTitle(std::function<void()> done) {
-    spine->play(0, "tap").onEnd([done = std::move(done)] {
+    whenEnded(spine->play(0, "tap"), [done = std::move(done)] {
         if (done)
             done();
     });

@@ -15,14 +15,16 @@ public:
     }
 
 protected:
-    /// Only the first call acts. The end of "tap1" is the moment the act has said its part.
-    engine::TrackEntry act() {
-        if (!takeReady())
-            return {};
-        engine::TrackEntry first = spine->play(1, "tap1");
+    /// Only the first call acts, skeleton or not. `said`, when given, runs as "tap1" ends: the moment the act has
+    /// said its part.
+    void act(std::function<void()> said = {}) {
+        if (!std::exchange(ready, false))
+            return;
+        const engine::TrackEntry first = spine->play(1, "tap1");
         spine->queue(1, "tap2");
         spine->queueLoop(1, "end");
-        return first;
+        if (said)
+            whenEnded(first, std::move(said));
     }
 
 private:

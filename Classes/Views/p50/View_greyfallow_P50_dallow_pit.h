@@ -11,8 +11,7 @@ public:
 
     /// The callback is the one held when "tap1" ends, not when the act began.
     void animate() {
-        if (const engine::TrackEntry first = act())
-            first.onEnd([this] { callback(); });
+        act([this] { callback(); });
     }
 
 private:

@@ -3,11 +3,12 @@
 #include "device/Device.h"
 
 void View_greyfallow_P6_corley::animate(const std::function<void()>& opened) {
-    if (!takeReady())
+    // Knocks count without the skeleton too, so that the door still opens.
+    if (!std::exchange(ready, false))
         return;
     if (knockCount < 2) {
         playSound(knockSound);
-        spine->play(0, "tap").onEnd([this] {
+        whenEnded(spine->play(0, "tap"), [this] {
             ready = true;
             ++knockCount;
         });

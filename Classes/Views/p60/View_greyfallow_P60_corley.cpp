@@ -35,8 +35,6 @@ void View_greyfallow_P60_corley::setLightBrightness(float brightness) {
 }
 
 void View_greyfallow_P60_corley::animate() {
-    if (!hasSkeleton())
-        return;
-    spine->play(0, "tap").onEnd([this] { shadowListener(); });
+    whenEnded(spine->play(0, "tap"), [this] { shadowListener(); });
     spine->queueLoop(0, "repose_end");
 }

@@ -62,10 +62,11 @@ void View_greyfallow_P67_well::animate() {
         cue("Pgs", 67.2f);
 }
 
-// The first touch is measured until it pulls; later fingers are ignored meanwhile.
+// A touch is measured from where it began until it pulls; other fingers are ignored while it is down, and the next
+// touch after it has lifted starts afresh, so that a mere tap does not fix the start of every later drag.
 bool View_greyfallow_P67_well::onTouchBegan(Touch& touch) {
-    if (!tracking && pullStage != restStage) {
-        trackedFinger = touch.finger();
+    if ((!tracking || !trackedTouch->isDown()) && pullStage != restStage) {
+        trackedTouch = &touch;
         swipeStartX = touch.location().x;
         tracking = true;
     } else if (pullStage == restStage && !sketchbook) {
@@ -79,7 +80,7 @@ bool View_greyfallow_P67_well::onTouchBegan(Touch& touch) {
 }
 
 void View_greyfallow_P67_well::onTouchMoved(Touch& touch) {
-    if (touch.finger() != trackedFinger || pullStage == restStage)
+    if (&touch != trackedTouch.get() || pullStage == restStage)
         return;
     if (touch.location().x < swipeStartX - 0.1f * engine::visibleSize().width && ready) {
         tracking = false;

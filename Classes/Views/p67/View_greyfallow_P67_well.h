@@ -26,7 +26,7 @@ private:
     std::vector<engine::ParticleSystem*> drops;
     std::vector<engine::Bone> dropBones;
     bool tracking = false;
-    int trackedFinger = 0;
+    engine::Ref<engine::Touch> trackedTouch;
     float swipeStartX = 0;
     bool armPlayed = false;
     bool eyePlayed = false;

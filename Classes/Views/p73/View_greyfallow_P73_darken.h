@@ -14,7 +14,7 @@ public:
     void animateForward(std::function<void()> fallen) {
         PageCallback done;
         done.set(std::move(fallen));
-        spine->play(0, "start2").onEnd([done] { done(); });
+        whenEnded(spine->play(0, "start2"), [done] { done(); });
     }
 };
 

@@ -15,7 +15,7 @@ public:
     void animate(std::function<void()> callback) {
         PageCallback done;
         done.set(std::move(callback));
-        spine->play(0, "tap").onEnd([done] { done(); });
+        whenEnded(spine->play(0, "tap"), [done] { done(); });
         spine->queue(0, "start");
     }
 };
