@@ -1,8 +1,11 @@
 #include "files/Settings.h"
 
 #include "files/FileSystem.h"
+#include "files/PropertyList.h"
 #include "support/HostFolders.h"
+#include "support/Unreadable.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -35,6 +38,52 @@ TEST_F(SettingsStore, ADamagedFileIsSetAside) {
     EXPECT_EQ(files::read(data / "settings.plist.damaged"), "<plist><dict><key>page");
     EXPECT_EQ(Settings(data / "settings.plist").value("page").asInt(), 3);
     EXPECT_THAT(lines.take(), ElementsAre(HasSubstr("damaged")));
+}
+
+TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    const std::string damaged[] = {"<plist><dict><key>page", "", "<plist><array/></plist>"};
+    for (const std::string& bytes : damaged) {
+        data.put("settings.plist", bytes);
+        Settings(data / "settings.plist").set("page", 3);
+    }
+    EXPECT_EQ(files::read(data / "settings.plist.damaged"), damaged[0]);
+    EXPECT_EQ(files::read(data / "settings.plist.damaged-2"), damaged[1]);
+    EXPECT_EQ(files::read(data / "settings.plist.damaged-3"), damaged[2]);
+    EXPECT_THAT(lines.take(), ElementsAre(HasSubstr("settings.plist.damaged"), HasSubstr("settings.plist.damaged-2"),
+                                          HasSubstr("settings.plist.damaged-3")));
+}
+
+TEST_F(SettingsStore, WhatCannotBeReadIsSaidOnceAndLeftAsItIsAndTheValuesLastThisRun) {
+    namespace fs = std::filesystem;
+    const std::string path = data / "settings.plist";
+    const auto runOnDefaults = [&](const char* what) {
+        Settings store(path);
+        EXPECT_FALSE(store.contains("page")) << what;
+        store.set("page", 4);
+        store.set("music", false);
+        EXPECT_EQ(store.value("page").asInt(), 4) << what;
+        EXPECT_THAT(lines.take(), ElementsAre(HasSubstr(path))) << what;
+    };
+
+    const std::string kept = formatPropertyList(Dictionary{{"page", 33}});
+    data.put("settings.plist", kept);
+    {
+        const Unreadable unreadable(path);
+        ASSERT_TRUE(unreadable.holds());
+        runOnDefaults("unreadable");
+    }
+    EXPECT_EQ(files::read(path), kept);
+    EXPECT_EQ(Settings(path).value("page").asInt(), 33);
+
+    fs::remove(path);
+    fs::create_directory(path);
+    runOnDefaults("a folder");
+    EXPECT_TRUE(fs::is_empty(path));
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    runOnDefaults("a pipe");
+    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1) << "nothing set aside";
 }
 
 TEST_F(SettingsStore, AnUnwritableFolderGivesOneWarningAndKeepsTheValuesForThisRun) {
