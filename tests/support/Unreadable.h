@@ -7,7 +7,12 @@
 
 #include <fcntl.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 /// Keeps a file from being read while it lives, even by tests that run as root: its mode lets no one read it, and
@@ -48,3 +53,30 @@ private:
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> kept{};
 };
+
+/// Runs `open` over each thing at `path` that a store can neither read nor replace: an intact file holding `bytes`
+/// that may not be read, a folder and a pipe. Each must be as it was afterwards, and nothing is set aside.
+inline void forEachUnreadable(const std::string& path, const std::string& bytes,
+                              const std::function<void(const char* what)>& open) {
+    namespace fs = std::filesystem;
+    std::ofstream(path, std::ios::binary) << bytes;
+    {
+        const Unreadable unreadable(path);
+        ASSERT_TRUE(unreadable.holds());
+        open("unreadable");
+    }
+    std::ifstream stream(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), bytes);
+
+    fs::remove(path);
+    fs::create_directory(path);
+    open("a folder");
+    EXPECT_TRUE(fs::is_empty(path));
+
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    open("a pipe");
+    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    fs::remove(path);
+}

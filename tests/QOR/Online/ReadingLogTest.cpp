@@ -3,8 +3,6 @@
 #include "QOR/Online/OnlineBook.h"
 #include "support/Unreadable.h"
 
-#include <sys/stat.h>
-
 using namespace testing;
 
 namespace {
@@ -78,9 +76,8 @@ TEST_F(ReadingLog, AnUnusableFileStartsANewLogAndAnIntegerSecondsIsKept) {
 }
 
 TEST_F(ReadingLog, WhatCannotBeReadIsSaidOnceAndLeftAsItIsAndTheLogLastsThisRun) {
-    namespace fs = std::filesystem;
     const std::string path = data / "tracking_log_stacked.json";
-    const auto readApart = [&](const char* what) {
+    forEachUnreadable(path, R"({"userCode":7,"sections":5,"seconds":12.5,"idBook":1,"bio":1})", [&](const char* what) {
         restart();
         EXPECT_THAT(lines.take(), ElementsAre(HasSubstr(path))) << what;
         read(2, 5);
@@ -88,26 +85,7 @@ TEST_F(ReadingLog, WhatCannotBeReadIsSaidOnceAndLeftAsItIsAndTheLogLastsThisRun)
         log->resetStackedLog();
         EXPECT_EQ(log->text(), R"({"userCode":0,"sections":0,"seconds":0,"idBook":1,"bio":0})") << what;
         EXPECT_THAT(lines.take(), IsEmpty()) << what;
-    };
-
-    const std::string kept = R"({"userCode":7,"sections":5,"seconds":12.5,"idBook":1,"bio":1})";
-    data.put("tracking_log_stacked.json", kept);
-    {
-        const Unreadable unreadable(path);
-        ASSERT_TRUE(unreadable.holds());
-        readApart("unreadable");
-    }
-    EXPECT_EQ(saved(), kept);
-
-    fs::remove(path);
-    fs::create_directory(path);
-    readApart("a folder");
-    EXPECT_TRUE(fs::is_empty(path));
-    fs::remove(path);
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    readApart("a pipe");
-    EXPECT_TRUE(fs::is_fifo(path));
-    EXPECT_FALSE(hasFile("tracking_log_stacked.json.damaged"));
+    });
 }
 
 TEST_F(ReadingLog, RefreshesAddTheSecondsAndMarkThePages) {

@@ -5,7 +5,6 @@
 #include "support/HostFolders.h"
 #include "support/Unreadable.h"
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -54,36 +53,15 @@ TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
 }
 
 TEST_F(SettingsStore, WhatCannotBeReadIsSaidOnceAndLeftAsItIsAndTheValuesLastThisRun) {
-    namespace fs = std::filesystem;
     const std::string path = data / "settings.plist";
-    const auto runOnDefaults = [&](const char* what) {
+    forEachUnreadable(path, formatPropertyList(Dictionary{{"page", 33}}), [&](const char* what) {
         Settings store(path);
         EXPECT_FALSE(store.contains("page")) << what;
         store.set("page", 4);
         store.set("music", false);
         EXPECT_EQ(store.value("page").asInt(), 4) << what;
         EXPECT_THAT(lines.take(), ElementsAre(HasSubstr(path))) << what;
-    };
-
-    const std::string kept = formatPropertyList(Dictionary{{"page", 33}});
-    data.put("settings.plist", kept);
-    {
-        const Unreadable unreadable(path);
-        ASSERT_TRUE(unreadable.holds());
-        runOnDefaults("unreadable");
-    }
-    EXPECT_EQ(files::read(path), kept);
-    EXPECT_EQ(Settings(path).value("page").asInt(), 33);
-
-    fs::remove(path);
-    fs::create_directory(path);
-    runOnDefaults("a folder");
-    EXPECT_TRUE(fs::is_empty(path));
-    fs::remove(path);
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    runOnDefaults("a pipe");
-    EXPECT_TRUE(fs::is_fifo(path));
-    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1) << "nothing set aside";
+    });
 }
 
 TEST_F(SettingsStore, AnUnwritableFolderGivesOneWarningAndKeepsTheValuesForThisRun) {
