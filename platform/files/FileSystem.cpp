@@ -190,4 +190,46 @@ bool remove(std::string_view path) {
     return ::unlink(file.c_str()) == 0;
 }
 
+Entry entryAt(std::string_view path) {
+    const fs::path file = writablePath(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (path.empty() || file.empty() || !fs::exists(status))
+        return Entry::Nothing;
+    if (fs::is_regular_file(status))
+        return Entry::File;
+    log("{} is not a file", file.string());
+    return Entry::Other;
+}
+
+StoreStart openStore(std::string_view path, const std::function<bool(std::string_view bytes)>& accept) {
+    switch (entryAt(path)) {
+    case Entry::Nothing:
+        return StoreStart::Afresh;
+    case Entry::Other:
+        return StoreStart::InMemory;
+    case Entry::File:
+        break;
+    }
+    const std::string file = writablePath(path);
+    // Logged there. Were it taken for damaged, an intact file that cannot be read now would be lost for good.
+    const std::optional<std::string> bytes = read(file);
+    if (!bytes)
+        return StoreStart::InMemory;
+    if (accept(*bytes))
+        return StoreStart::Read;
+
+    // Only one store opens a given file, and under its lock, so the free name stays free until the rename.
+    std::string aside = file + ".damaged";
+    std::error_code error;
+    for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy)
+        aside = fmt::format("{}.damaged-{}", file, copy);
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        log("{} is damaged and cannot be set aside; it is left as it is", file);
+        return StoreStart::InMemory;
+    }
+    log("{} is damaged; it is set aside as {} and started afresh", file, aside);
+    return StoreStart::Afresh;
+}
+
 } // namespace engine::files

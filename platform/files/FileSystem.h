@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +44,26 @@ bool createFolder(std::string_view path);
 
 /// Deletes a file of the writable folder; any other path is refused, so no asset can be lost.
 bool remove(std::string_view path);
+
+enum class Entry { Nothing, File, Other };
+
+/// What a store or cache finds at its path. Something other than a file, such as a folder, is logged, naming it: no
+/// write can replace it. It is not opened either, as a pipe would hold the reader. "" is nothing.
+Entry entryAt(std::string_view path);
+
+/// How a store begins from its file.
+enum class StoreStart {
+    /// `accept` has taken the file's bytes.
+    Read,
+    /// There was no file, or a damaged one has been set aside: the store starts empty and writes.
+    Afresh,
+    /// What is there is not a file, cannot be read, or is damaged and cannot be moved: said in one line. The store
+    /// starts empty and must not write over it, so its values last for this run only.
+    InMemory,
+};
+
+/// Reads a store's file, which `accept` takes or refuses as damaged. A damaged file is renamed "<path>.damaged", or
+/// "<path>.damaged-2" and on when that name is taken, so that every damaged copy is kept.
+StoreStart openStore(std::string_view path, const std::function<bool(std::string_view bytes)>& accept);
 
 } // namespace engine::files

@@ -4,8 +4,6 @@
 #include "files/FileSystem.h"
 #include "files/PropertyList.h"
 
-#include <cstdio>
-
 namespace engine {
 namespace {
 
@@ -60,20 +58,17 @@ void Settings::reopen(std::string newPath) {
 }
 
 void Settings::load() {
-    if (!files::exists(path))
-        return;
-    const auto stored = parsePropertyList(files::read(path).value_or(""));
-    if (stored && stored->is<Dictionary>()) {
-        values = stored->asDictionary();
-        return;
-    }
-    const std::string aside = path + ".damaged";
-    std::rename(path.c_str(), aside.c_str());
-    log("The settings in {} are damaged; starting afresh", path);
+    writes = files::openStore(path, [this](std::string_view bytes) {
+                 const auto stored = parsePropertyList(bytes);
+                 if (!stored || !stored->is<Dictionary>())
+                     return false;
+                 values = stored->asDictionary();
+                 return true;
+             }) != files::StoreStart::InMemory;
 }
 
 void Settings::save() {
-    if (path.empty() || writePropertyList(path, values))
+    if (path.empty() || !writes || writePropertyList(path, values))
         return;
     if (!std::exchange(hasWarned, true))
         log("Cannot write {}; the settings will not be kept", path);

@@ -9,8 +9,9 @@ namespace engine {
 /// A key-value store that is written through to one file at every change. Callable from any thread.
 class Settings {
 public:
-    /// A damaged file is set aside as "<path>.damaged" and the store starts empty. With an empty path, or one that
-    /// cannot be written, the values last for this run only.
+    /// A damaged file is set aside under a name that no earlier one has, and the store starts empty. A file that cannot
+    /// be read is left as it is; then, as with an empty path or one that cannot be written, the values last for this
+    /// run only.
     explicit Settings(std::string path);
 
     /// settings().value("currentPage").asInt(), settings().value("music", true).asBool()
@@ -32,6 +33,8 @@ private:
     mutable std::mutex mutex;
     Dictionary values;
     bool hasWarned = false;
+    /// False when the file is there but could not be read.
+    bool writes = true;
 };
 
 /// The application's store, in the writable folder; opened on first use.

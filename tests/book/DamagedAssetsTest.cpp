@@ -4,6 +4,7 @@
 #include "support/Book.h"
 #include "support/Damage.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unreadable.h"
 
 #include <scene_generated.h>
 
@@ -169,6 +170,10 @@ struct Kept {
     const char* kind;
     const char* file;
     engine::Value content;
+    /// In place of the content, for a file that is no property list.
+    const char* text = nullptr;
+
+    std::string bytes() const { return text ? text : engine::formatPropertyList(content); }
 };
 
 const Kept kept[] = {
@@ -189,6 +194,7 @@ const Kept kept[] = {
                                                         {"link c", "https://example.org/c"},
                                                         {"link d", "https://example.org/d"},
                                                         {"path", "remoteAds/book_end.jpg"}}}}},
+    {"ReadingLog", "tracking_log_stacked.json", {}, R"({"userCode":7,"sections":5,"seconds":12.5,"idBook":1,"bio":1})"},
 };
 
 class DamagedData : public Book, public WithParamInterface<std::tuple<Kept, Damage>> {};
@@ -203,7 +209,7 @@ TEST_P(DamagedData, IsNamedInTheLogAndTheBookStillOpensAndTurns) {
     const auto& [file, how] = GetParam();
     const TemporaryFolder data;
     data.put(file.file, "");
-    damage(data / file.file, engine::formatPropertyList(file.content), how);
+    damage(data / file.file, file.bytes(), how);
 
     start({.dataFolder = data.path()});
     play("await rest; press menuButton; wait 1.3; press closeMenuButton; wait 1.5");
@@ -300,3 +306,50 @@ TEST_P(MissingActs, StillCallTheirPageBack) {
 
 INSTANTIATE_TEST_SUITE_P(Book, MissingActs, ValuesIn(missingActs),
                          [](const TestParamInfo<MissingAct>& info) { return std::string(info.param.kind); });
+
+namespace {
+
+/// Something that the book can neither read nor replace.
+enum class Apart { Folder, Unreadable };
+
+class DataApart : public Book, public WithParamInterface<std::tuple<Kept, Apart>> {};
+
+std::string caseApart(const TestParamInfo<std::tuple<Kept, Apart>>& info) {
+    return std::string(std::get<0>(info.param).kind) +
+           (std::get<1>(info.param) == Apart::Folder ? "Folder" : "Unreadable");
+}
+
+} // namespace
+
+TEST_P(DataApart, IsNamedOnceAndLeftAsItIsAndTheBookStillOpensAndTurns) {
+    const auto& [file, how] = GetParam();
+    const TemporaryFolder data;
+    const std::string path = data / file.file;
+    std::optional<Unreadable> unreadable;
+    if (how == Apart::Folder)
+        fs::create_directories(path);
+    else {
+        data.put(file.file, file.bytes());
+        unreadable.emplace(path);
+        ASSERT_TRUE(unreadable->holds());
+    }
+
+    start({.dataFolder = data.path()});
+    play("await rest; press menuButton; wait 1.3; press closeMenuButton; wait 1.5; background; foreground; wait 1");
+    EXPECT_THAT(trace.of("log"), Contains(HasSubstr(path)).Times(1));
+    mark();
+    play("read-on 20; await rest");
+    EXPECT_THAT(trace, Has("page"));
+
+    unreadable.reset();
+    if (how == Apart::Folder)
+        EXPECT_TRUE(fs::is_empty(path));
+    else
+        EXPECT_EQ(bytesOf(path), file.bytes());
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, DataApart, Combine(ValuesIn(kept), Values(Apart::Folder)), caseApart);
+// A cache that cannot be read is fetched again; the settings and the log are not.
+INSTANTIATE_TEST_SUITE_P(BookStores, DataApart,
+                         Combine(Values(kept[0], kept[std::size(kept) - 1]), Values(Apart::Unreadable)), caseApart);

@@ -50,6 +50,8 @@ Fault physicsShapes(std::string_view bytes) {
 
 /// The log of reading that waits to be sent, as a start finds it, perhaps cut short by a kill.
 Fault readingLog(std::string_view bytes) {
+    const std::filesystem::path aside = folder() / "data/tracking_log_stacked.json.damaged";
+    std::filesystem::remove(aside);
     put(folder() / "data/tracking_log_stacked.json", bytes);
     std::string kept;
     {
@@ -65,8 +67,11 @@ Fault readingLog(std::string_view bytes) {
         kept = log.text();
     }
     // What it wrote is what the next start must find, not a log begun anew.
+    std::filesystem::remove(aside);
     QORLoggingManager next;
     next.init(nullptr);
+    if (std::filesystem::exists(aside))
+        return "the log it kept is damaged at the next start:\n" + kept;
     if (next.text() != kept)
         return "the log it kept reads back otherwise:\n" + kept;
     return {};

@@ -7,8 +7,6 @@
 #include "files/FileSystem.h"
 #include "files/PropertyList.h"
 
-#include <filesystem>
-
 using namespace engine;
 
 namespace {
@@ -26,8 +24,7 @@ bool isUsableEntry(const Value& entry) {
 
 QORBannerModel* QORBannerModel::createBannerFromPlist(const std::string& plistPath, const std::string& bannersFolder) {
     QORBannerModel* list = nullptr;
-    // A relative path would be looked for among the assets.
-    if (std::filesystem::path(plistPath).is_absolute() && std::filesystem::is_regular_file(plistPath)) {
+    if (files::entryAt(plistPath) == files::Entry::File) {
         const Value content = readPropertyList(plistPath);
         if (content["banner_images"].is<Dictionary>())
             list = new QORBannerModel(content);

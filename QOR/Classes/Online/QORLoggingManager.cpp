@@ -8,8 +8,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <filesystem>
-
 struct QORLoggingManager::Document {
     rapidjson::Document json;
 
@@ -70,20 +68,16 @@ std::string QORLoggingManager::path() const {
 }
 
 void QORLoggingManager::loadJson() {
-    const std::string file = path();
-    // A relative path would be looked for among the assets.
-    if (std::filesystem::path(file).is_absolute() && std::filesystem::is_regular_file(file)) {
-        const std::optional<std::string> text = engine::files::read(file);
-        if (text) {
-            // Iterative, so that a deeply nested file cannot exhaust the stack; and UTF-8, as it is uploaded.
-            document->json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text->data(),
-                                                                                                         text->size());
-            if (!document->json.HasParseError() && document->isValid())
-                return;
-        }
-    }
-    // Missing, cut short or someone else's: begins anew.
-    startNewLog();
+    const engine::files::StoreStart start = engine::files::openStore(path(), [this](std::string_view text) {
+        // Iterative, so that a deeply nested file cannot exhaust the stack; and UTF-8, as it is uploaded.
+        document->json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
+                                                                                                     text.size());
+        return !document->json.HasParseError() && document->isValid();
+    });
+    // A file that could not be read is left as it is, and this run's reading is counted apart from it.
+    keepsFile = start != engine::files::StoreStart::InMemory;
+    if (start != engine::files::StoreStart::Read)
+        startNewLog();
 }
 
 void QORLoggingManager::startNewLog() {
@@ -109,7 +103,7 @@ bool QORLoggingManager::isLoaded() const {
 }
 
 void QORLoggingManager::savingJSON() {
-    if (!isLoaded())
+    if (!isLoaded() || !keepsFile)
         return;
     engine::files::write(path(), text());
 }

@@ -49,6 +49,8 @@ private:
 
     QORBookModel* book = nullptr;
     std::unique_ptr<Document> document;
+    /// False when the file is there but could not be read: the log then lasts for this run only.
+    bool keepsFile = true;
     float elapsedSeconds = 0;
     int currentPage = -1;
     float saveTimer = 0;

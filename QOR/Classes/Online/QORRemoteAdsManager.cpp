@@ -8,8 +8,6 @@
 #include "files/FileSystem.h"
 #include "files/PropertyList.h"
 
-#include <filesystem>
-
 using namespace engine;
 
 namespace {
@@ -60,8 +58,7 @@ void QORRemoteAdsManager::start(QORBookModel* model) {
 }
 
 void QORRemoteAdsManager::readCache() {
-    // A relative path would be looked for among the assets.
-    cacheExisted = std::filesystem::path(cachePath).is_absolute() && std::filesystem::is_regular_file(cachePath);
+    cacheExisted = files::entryAt(cachePath) == files::Entry::File;
     if (!cacheExisted)
         return;
     const Value content = readPropertyList(cachePath);

@@ -1,6 +1,7 @@
 #include "Online/QORLoggingManager.h"
 
 #include "QOR/Online/OnlineBook.h"
+#include "support/Unreadable.h"
 
 using namespace testing;
 
@@ -10,7 +11,12 @@ const std::string newLog = R"({"userCode":0,"sections":0,"seconds":0.0,"idBook":
 
 class ReadingLog : public OnlineBook {
 protected:
-    ReadingLog() { std::filesystem::remove(data / "tracking_log_stacked.json"); }
+    ReadingLog() {
+        std::filesystem::remove(data / "tracking_log_stacked.json");
+        // The book's own start is heard before the log's.
+        (void)book();
+        lines.take();
+    }
 
     /// Starts the app over the data folder as it stands.
     QORLoggingManager& restart() {
@@ -43,16 +49,23 @@ TEST_F(ReadingLog, ANewLogIsWrittenAtTheFirstStartAndAgainInTheBackground) {
 
 TEST_F(ReadingLog, AnUnusableFileStartsANewLogAndAnIntegerSecondsIsKept) {
     const std::string kept = R"({"userCode":7,"sections":5,"seconds":0,"idBook":1,"bio":1})";
+    int copies = 0;
     for (const std::string& damaged :
          {std::string(R"({"userCode":0,"sections":0,"seco)"), std::string("<plist/>"), std::string("[1,2]"),
           std::string(R"({"userCode":-1,"sections":0,"seconds":0.0,"idBook":1,"bio":0})"),
           std::string(R"({"userCode":0,"sections":"8","seconds":0.0,"idBook":1,"bio":0})"),
           std::string(R"({"userCode":0,"sections":0,"idBook":1,"bio":0})"), std::string(200000, '['),
           std::string("\0\xff\xfe", 3),
-          std::string(R"({"userCode":0,"sections":0,"seconds":0.0,"idBook":1,"bio":0,"note":")") + "\xff\"}"}) {
+          std::string(R"({"userCode":0,"sections":0,"seconds":0.0,"idBook":1,"bio":0,"note":")") + "\xff\"}",
+          std::string()}) {
         data.put("tracking_log_stacked.json", damaged);
         restart();
         EXPECT_EQ(saved(), newLog) << damaged.substr(0, 60);
+        // Each one kept under a name of its own.
+        const std::string aside = ++copies == 1 ? "tracking_log_stacked.json.damaged"
+                                                : fmt::format("tracking_log_stacked.json.damaged-{}", copies);
+        EXPECT_EQ(file(aside), damaged);
+        EXPECT_THAT(lines.take(), ElementsAre(HasSubstr(aside))) << damaged.substr(0, 60);
     }
 
     data.put("tracking_log_stacked.json", kept);
@@ -60,6 +73,19 @@ TEST_F(ReadingLog, AnUnusableFileStartsANewLogAndAnIntegerSecondsIsKept) {
     EXPECT_EQ(saved(), kept) << "read, not rewritten";
     log->enterBackground();
     EXPECT_EQ(saved(), R"({"userCode":7,"sections":5,"seconds":0.0,"idBook":1,"bio":1})");
+}
+
+TEST_F(ReadingLog, WhatCannotBeReadIsSaidOnceAndLeftAsItIsAndTheLogLastsThisRun) {
+    const std::string path = data / "tracking_log_stacked.json";
+    forEachUnreadable(path, R"({"userCode":7,"sections":5,"seconds":12.5,"idBook":1,"bio":1})", [&](const char* what) {
+        restart();
+        EXPECT_THAT(lines.take(), ElementsAre(HasSubstr(path))) << what;
+        read(2, 5);
+        log->enterBackground();
+        log->resetStackedLog();
+        EXPECT_EQ(log->text(), R"({"userCode":0,"sections":0,"seconds":0,"idBook":1,"bio":0})") << what;
+        EXPECT_THAT(lines.take(), IsEmpty()) << what;
+    });
 }
 
 TEST_F(ReadingLog, RefreshesAddTheSecondsAndMarkThePages) {

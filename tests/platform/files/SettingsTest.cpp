@@ -1,7 +1,9 @@
 #include "files/Settings.h"
 
 #include "files/FileSystem.h"
+#include "files/PropertyList.h"
 #include "support/HostFolders.h"
+#include "support/Unreadable.h"
 
 #include <sys/wait.h>
 
@@ -35,6 +37,31 @@ TEST_F(SettingsStore, ADamagedFileIsSetAside) {
     EXPECT_EQ(files::read(data / "settings.plist.damaged"), "<plist><dict><key>page");
     EXPECT_EQ(Settings(data / "settings.plist").value("page").asInt(), 3);
     EXPECT_THAT(lines.take(), ElementsAre(HasSubstr("damaged")));
+}
+
+TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    const std::string damaged[] = {"<plist><dict><key>page", "", "<plist><array/></plist>"};
+    for (const std::string& bytes : damaged) {
+        data.put("settings.plist", bytes);
+        Settings(data / "settings.plist").set("page", 3);
+    }
+    EXPECT_EQ(files::read(data / "settings.plist.damaged"), damaged[0]);
+    EXPECT_EQ(files::read(data / "settings.plist.damaged-2"), damaged[1]);
+    EXPECT_EQ(files::read(data / "settings.plist.damaged-3"), damaged[2]);
+    EXPECT_THAT(lines.take(), ElementsAre(HasSubstr("settings.plist.damaged"), HasSubstr("settings.plist.damaged-2"),
+                                          HasSubstr("settings.plist.damaged-3")));
+}
+
+TEST_F(SettingsStore, WhatCannotBeReadIsSaidOnceAndLeftAsItIsAndTheValuesLastThisRun) {
+    const std::string path = data / "settings.plist";
+    forEachUnreadable(path, formatPropertyList(Dictionary{{"page", 33}}), [&](const char* what) {
+        Settings store(path);
+        EXPECT_FALSE(store.contains("page")) << what;
+        store.set("page", 4);
+        store.set("music", false);
+        EXPECT_EQ(store.value("page").asInt(), 4) << what;
+        EXPECT_THAT(lines.take(), ElementsAre(HasSubstr(path))) << what;
+    });
 }
 
 TEST_F(SettingsStore, AnUnwritableFolderGivesOneWarningAndKeepsTheValuesForThisRun) {
