@@ -105,3 +105,28 @@ TEST(Http, QuittingDoesNotWaitForASlowServer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(quitDuringARequest(), ExitedWithCode(0), "");
 }
+
+// A feed may name hundreds of pictures; each transfer under way holds a socket.
+TEST(Http, AFewTransfersAreUnderWayAtOnceAndTheRestFollowInTheOrderSent) {
+    LoopbackServer slow;
+    LoopbackServer fast;
+    slow.serve("slow", {.stalls = true});
+    std::vector<std::string> done;
+    const auto hear = [&](const http::Response& response) { done.push_back(response.tag); };
+    for (int i = 0; i < 6; ++i)
+        http::send({.url = slow.url() + "slow", .tag = "slow", .timeLimit = 500ms}, hear);
+    for (int i = 0; i < 20; ++i) {
+        fast.serve(fmt::format("{}", i), {"bytes"});
+        http::send({.url = fast.url() + fmt::format("{}", i), .tag = fmt::format("{}", i)}, hear);
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(fast.received().size(), 0U) << "the rest wait, even for another server";
+    finishBackgroundWork();
+
+    EXPECT_THAT(done, SizeIs(26));
+    EXPECT_THAT(std::vector(done.begin(), done.begin() + 6), Each(Eq("slow")));
+    std::set<std::string> firstOnes;
+    for (std::size_t i = 0; i < 6; ++i)
+        firstOnes.insert(fast.received().at(i).target);
+    EXPECT_THAT(firstOnes, ElementsAre("/0", "/1", "/2", "/3", "/4", "/5"));
+}
