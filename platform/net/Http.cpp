@@ -7,12 +7,16 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <deque>
 #include <thread>
 
 namespace engine::http {
 namespace {
 
 constexpr long maxRedirects = 8;
+/// Transfers under way at once; the rest wait their turn in the order sent. A feed may name hundreds of pictures,
+/// and each transfer holds a socket: this keeps the process's descriptors for its own files.
+constexpr std::size_t maxUnderWay = 6;
 /// A new transfer and the exit wake the worker, so it may sleep long while nothing is under way.
 constexpr int idleMilliseconds = 60'000;
 
@@ -41,7 +45,8 @@ public:
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        // A POST carries the caller's data, which goes nowhere but to the address given: its redirect is its answer.
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.method == Method::Get ? 1L : 0L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -108,6 +113,8 @@ private:
     Worker() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        // Idle connections are kept for reuse, but no more than can be under way.
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(maxUnderWay));
         thread = std::thread([this] { run(); });
         // Registered after the TLS library's own exit handler, so the thread is gone before that one runs.
         std::atexit([] { instance().stop(); });
@@ -125,14 +132,18 @@ private:
             startWaiting();
             int stillRunning = 0;
             curl_multi_perform(multi, &stillRunning);
-            finishDone();
+            // A transfer that ended makes room at once for the next one waiting.
+            if (finishDone())
+                continue;
             curl_multi_poll(multi, nullptr, 0, idleMilliseconds, nullptr);
         }
     }
 
     void startWaiting() {
         const std::lock_guard lock(mutex);
-        for (auto& transfer : std::exchange(waiting, {})) {
+        while (running.size() < maxUnderWay && !waiting.empty()) {
+            std::unique_ptr<Transfer> transfer = std::move(waiting.front());
+            waiting.pop_front();
             CURL* handle = transfer->prepare();
             if (handle && curl_multi_add_handle(multi, handle) == CURLM_OK)
                 running.emplace(handle, std::move(transfer));
@@ -141,18 +152,22 @@ private:
         }
     }
 
-    void finishDone() {
+    /// Whether any had ended.
+    bool finishDone() {
+        bool any = false;
         int remaining = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
             const auto done = running.extract(message->easy_handle);
             done.mapped()->finish(message->data.result);
             curl_multi_remove_handle(multi, done.key());
+            any = true;
         }
+        return any;
     }
 
     CURLM* multi = nullptr;
     std::mutex mutex;
-    std::vector<std::unique_ptr<Transfer>> waiting;
+    std::deque<std::unique_ptr<Transfer>> waiting;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     std::atomic<bool> isStopping = false;
     std::thread thread;

@@ -12,7 +12,8 @@ enum class Method { Get, Post };
 
 struct Request {
     Method method = Method::Get;
-    /// http or https; any other address fails, also as the target of a redirect.
+    /// http or https; any other address fails, also as the target of a redirect. A GET follows redirects, a POST none:
+    /// its answer is then the redirect, which is no success.
     std::string url;
     /// Whole lines: "Content-Type: application/json".
     std::vector<std::string> headers;
@@ -37,8 +38,9 @@ struct Response {
 
 using Completion = std::function<void(const Response&)>;
 
-/// Returns at once. The completion runs once, on the main thread in a later frame, whatever the outcome. Requests run
-/// side by side; those under way when the process exits are dropped.
+/// Returns at once. The completion runs once, on the main thread in a later frame, whatever the outcome, also for an
+/// address refused before anything is sent. A few requests run side by side and the rest wait their turn, in the
+/// order sent; those under way or waiting when the process exits are dropped.
 void send(Request request, Completion completion);
 
 } // namespace engine::http

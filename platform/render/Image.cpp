@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <turbojpeg.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -79,6 +80,23 @@ Image::Image(int width, int height)
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     return bytes.starts_with("\xff\xd8") ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with("\xff\xd8")) {
+        const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
+        int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+        if (tjDecompressHeader3(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                &width, &height, &subsampling, &colorSpace) != 0)
+            return std::nullopt;
+        return std::pair{width, height};
+    }
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return std::nullopt;
+    return std::pair{static_cast<int>(std::min<png_uint_32>(png.width, INT_MAX)),
+                     static_cast<int>(std::min<png_uint_32>(png.height, INT_MAX))};
 }
 
 std::optional<Image> Image::fromFile(std::string_view path) {

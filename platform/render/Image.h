@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
 
     /// Nothing unless the bytes are a whole PNG or JPEG picture.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Width and height from the header of a PNG or JPEG picture, without decoding a pixel; nothing for any other.
+    static std::optional<std::pair<int, int>> measure(std::string_view bytes);
     /// A missing file is reported, an undecodable one logged.
     static std::optional<Image> fromFile(std::string_view path);
 

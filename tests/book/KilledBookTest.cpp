@@ -1,5 +1,7 @@
 #include "Online/QORJson.h"
+#include "Online/QOROnline.h"
 #include "files/PropertyList.h"
+#include "render/Image.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
 
@@ -244,6 +246,12 @@ std::map<std::string, std::string> killAfter(int write, std::string_view names) 
             {"ASAN_OPTIONS", fmt::format("{}:verify_asan_link_order=0", sanitizers ? sanitizers : "")}};
 }
 
+/// Whether the device class keeps the picture when it is downloaded: a larger one is refused.
+bool isTakenBy(const fs::path& picture, const Device& device) {
+    const auto size = engine::Image::measure(bytesOf(picture));
+    return size && QOROnline::fitsTheDevice(*size, device.word);
+}
+
 /// Banners and an advertisement with large pictures, so that a kill may come in the middle of one, served on
 /// loopback; and what the book may keep of them.
 class Downloads {
@@ -251,7 +259,7 @@ public:
     explicit Downloads(const Device& device) {
         std::vector<fs::path> pictures;
         for (const auto& entry : fs::directory_iterator(fs::path(BOOK_SAMPLE_DIR) / "Art"))
-            if (entry.path().extension() == ".jpg")
+            if (entry.path().extension() == ".jpg" && isTakenBy(entry.path(), device))
                 pictures.push_back(entry.path());
         std::ranges::sort(pictures, std::greater{}, [](const fs::path& file) { return fs::file_size(file); });
         pictures.resize(4);

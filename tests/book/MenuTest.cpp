@@ -4,6 +4,7 @@
 #include "Online/QORBannerModel.h"
 #include "Utils/QORMask.h"
 #include "files/FileSystem.h"
+#include "files/PropertyList.h"
 #include "files/Settings.h"
 #include "particles/ParticleSystem.h"
 #include "physics/PhysicsWorld.h"
@@ -15,6 +16,8 @@
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
 #include "ui/Text.h"
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <ranges>
@@ -434,6 +437,48 @@ TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOne) {
     EXPECT_EQ(front.size(), builtIn);
     play("mark; press bannerImageButton");
     EXPECT_THAT(trace, Has("url https://store.example/torn*"));
+}
+
+// A feed may name more pictures than the process has descriptors: they come a few at a time and are written one after
+// another, so that the book can still read and write its own files, and in the end every banner is stored.
+TEST_F(BookMenu, AFeedOfFifteenHundredBannersUnderTheDescriptorLimitLeavesTheBookWhole) {
+    struct Limit {
+        Limit() {
+            getrlimit(RLIMIT_NOFILE, &before);
+            rlimit lowered = before;
+            lowered.rlim_cur = std::min<rlim_t>(1024, before.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &lowered);
+        }
+        ~Limit() { setrlimit(RLIMIT_NOFILE, &before); }
+        rlimit before{};
+    } limit;
+    constexpr int count = 1500;
+    LoopbackServer server;
+    TemporaryFolder data;
+    std::ifstream jpeg(BOOK_SAMPLE_DIR "/Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg", std::ios::binary);
+    server.serve("b", {.body = std::string(std::istreambuf_iterator<char>(jpeg), {})});
+    std::string banners;
+    for (int i = 0; i < count; ++i)
+        banners +=
+            fmt::format(R"({}"{}":{{"id":"o","for_android":true,"link":"l","source":"{}b","file_name":"{}.jpg"}})",
+                        i == 0 ? "" : ",", i, server.url(), i);
+    server.serve("banners_inApp/banners.json",
+                 {.body = fmt::format(R"({{"version":2,"banner_images":{{{}}}}})", banners)});
+    start({.chapter = storyChapter, .page = 33, .dataFolder = data.path(), .contentServer = server.url()});
+    play("await network; await rest");
+    EXPECT_EQ(pageClass(), "greyfallow_p33");
+    openMenu();
+    closeMenu();
+    play("read-on; await rest; wait 1");
+    EXPECT_EQ(placeNow(), (Place{storyChapter, 34}));
+    EXPECT_THAT(trace, Lacks("log Cannot*"));
+    EXPECT_THAT(trace, Lacks("log can not*"));
+
+    const Value cached = readPropertyList(data / "banners.plist");
+    EXPECT_EQ(cached["version"].asInt(), 2);
+    EXPECT_EQ(cached["banner_images"].asDictionary().size(), count);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "banners"), {}), count);
+    EXPECT_EQ(readPropertyList(data / "settings.plist")["currentPage"].asInt(), 34);
 }
 
 TEST_F(BookMenu, ShareAndContactOpenTheMailComposerAndTheMenuStaysOpen) {

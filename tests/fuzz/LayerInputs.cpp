@@ -295,6 +295,9 @@ Fault picture(std::string_view bytes) {
     const auto image = Image::decode(bytes);
     if (!image)
         return {};
+    // A downloaded picture is refused by its header, which must not promise less than it holds.
+    if (Image::measure(bytes) != std::pair{image->width(), image->height()})
+        return "a picture decodes to another size than its header gives";
     if (image->width() <= 0 || image->height() <= 0)
         return "a picture without pixels decodes";
     for (int y = 0; y < image->height(); ++y)

@@ -1,5 +1,6 @@
 #include "Core/AppDelegate.h"
 
+#include "Core/QORConstants.h"
 #include "Core/QORDevice.h"
 #include "Core/QORManager.h"
 #include "Core/QORNativeUtils.h"
@@ -34,9 +35,9 @@ bool AppDelegate::didFinishLaunching() {
     QORManager::startAfresh();
     Screen& screen = Screen::instance();
     if (QORDevice::getCurrentDevice() == "ipad")
-        screen.setDesignResolution({1536, 2048}, Screen::Policy::ShowAll);
+        screen.setDesignResolution(QORConstants::tabletDesign, Screen::Policy::ShowAll);
     else
-        screen.setDesignResolution({640, 1136}, Screen::Policy::FixedWidth);
+        screen.setDesignResolution(QORConstants::phoneDesign, Screen::Policy::FixedWidth);
     Director::instance().setFrameInterval(Seconds(1.0f / 60));
 
     const std::string expansion = settings().value("MountedPath").asString();

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "QORBuildConfiguration.h"
+#include "base/Geometry.h"
 #include "device/Device.h"
 
 namespace QORConstants {
+
+/// The design areas of the two device classes, in points.
+inline constexpr engine::Size tabletDesign{1536, 2048};
+inline constexpr engine::Size phoneDesign{640, 1136};
 
 inline const std::string musicEvent = "event:/Duskfolio2/Duskfolio2";
 inline const std::string blackImage = "Images/blackSolid.jpg";

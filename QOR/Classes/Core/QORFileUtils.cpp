@@ -1,28 +1,8 @@
 #include "Core/QORFileUtils.h"
 
 #include "base/Log.h"
-#include "base/MainThread.h"
 #include "files/FileSystem.h"
-
-#include <system_error>
-#include <thread>
-
-namespace {
-
-struct WriteRequest {
-    engine::BackgroundWork underWay;
-    std::string data;
-    std::string path;
-    std::string name;
-    QORFileUtils::WriteToFileListener listener;
-
-    void report(bool success) const {
-        if (listener.onWriteFinished)
-            listener.onWriteFinished(name, success);
-    }
-};
-
-} // namespace
+#include "files/Writer.h"
 
 std::string QORFileUtils::getFileExt(std::string_view path) {
     const std::size_t dot = path.rfind('.');
@@ -43,12 +23,13 @@ bool QORFileUtils::writeToFile(std::string_view data, std::string_view path) {
 
 void QORFileUtils::writeToFileAsync(std::string data, std::string path, std::string name,
                                     WriteToFileListener listener) {
-    // Shared, so that the listener is still at hand when the thread fails to start.
-    const auto request = std::make_shared<WriteRequest>(WriteRequest{
-        .data = std::move(data), .path = std::move(path), .name = std::move(name), .listener = std::move(listener)});
-    try {
-        std::thread([request] { request->report(writeToFile(request->data, request->path)); }).detach();
-    } catch (const std::system_error&) {
-        request->report(false);
-    }
+    std::string target = path;
+    engine::files::writeInTurn(
+        std::move(target), std::move(data),
+        [path = std::move(path), name = std::move(name), listener = std::move(listener)](bool written) {
+            if (!written)
+                engine::log("can not create file {}", path);
+            if (listener.onWriteFinished)
+                listener.onWriteFinished(name, written);
+        });
 }

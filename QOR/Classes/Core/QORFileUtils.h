@@ -17,8 +17,8 @@ public:
     /// Writes the file whole or not at all.
     static bool writeToFile(std::string_view data, std::string_view path);
 
-    /// Writes on a thread of its own. The listener hears `name` and the outcome once, on that thread, or inside this
-    /// call when no thread can be started.
+    /// Writes on the writer's thread, one file after another in the order asked. The listener hears `name` and the
+    /// outcome once, on that thread, or inside this call when the thread cannot be started.
     static void writeToFileAsync(std::string data, std::string path, std::string name,
                                  WriteToFileListener listener = {});
 };

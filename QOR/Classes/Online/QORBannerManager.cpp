@@ -4,12 +4,20 @@
 #include "Online/QOROnline.h"
 #include "base/Log.h"
 #include "files/FileSystem.h"
+#include "net/Url.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr std::string_view feedTag = "JSON POST request";
+
+/// A banner that could never be stored is left out, as one that names no plain file is, so that it cannot hold back
+/// the cache of the others.
+bool isStorable(const Value& entry) {
+    return QOROnline::isPlainFileName(entry["file_name"].asString()) &&
+           isUrlWithScheme(entry["source"].asString(), {"http", "https"});
+}
 
 } // namespace
 
@@ -88,7 +96,7 @@ void QORBannerManager::compareBanners() {
     localList->setLastComparedVersion(remoteList->getVersion());
     const engine::Dictionary& local = localList->getImagesContainer();
     for (const auto& [name, entry] : remoteList->getImagesContainer())
-        if (!local.contains(name) && QOROnline::isPlainFileName(entry["file_name"].asString()))
+        if (!local.contains(name) && isStorable(entry))
             pendingImages.insert_or_assign(name, entry);
     if (pendingImages.empty())
         storeCompletedList();
@@ -119,6 +127,13 @@ void QORBannerManager::processImageResponse(const http::Response& response) {
     const auto pending = pendingImages.find(name);
     if (pending == pendingImages.end())
         return;
+    if (!QOROnline::isShowable(response.body, name)) {
+        // Left out like a banner that names no plain file: another download would bring the same.
+        pendingImages.erase(pending);
+        if (pendingImages.empty())
+            storeCompletedList();
+        return;
+    }
     QOROnline::storeFile(response.body, bannersFolder + pending->second["file_name"].asString(), name,
                          [this, name, token = std::weak_ptr(alive)](bool success) {
                              if (token.lock())

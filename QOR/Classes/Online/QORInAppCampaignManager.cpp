@@ -158,6 +158,9 @@ void QORInAppCampaignManager::downloadImage(const std::string& tag, const std::s
 }
 
 void QORInAppCampaignManager::processImageResponse(const http::Response& response) {
+    // Like a failed write: it may not be shown.
+    if (!QOROnline::isShowable(response.body, feedName))
+        return;
     QOROnline::storeFile(response.body, getImagePath(), response.tag,
                          [this, token = std::weak_ptr(alive)](bool success) {
                              if (token.lock())

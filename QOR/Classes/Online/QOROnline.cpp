@@ -1,13 +1,17 @@
 #include "Online/QOROnline.h"
 
 #include "Core/QORConstants.h"
+#include "Core/QORDevice.h"
 #include "Core/QORFileUtils.h"
+#include "base/Log.h"
 #include "base/MainThread.h"
 #include "net/Url.h"
+#include "render/Image.h"
 
 bool QOROnline::isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    constexpr std::size_t longestName = 255;
+    return !name.empty() && name.size() <= longestName && !name.starts_with('.') &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::string QOROnline::contentAddress(std::string_view path) {
@@ -20,10 +24,28 @@ std::string QOROnline::pathSegment(std::string_view name) {
 }
 
 void QOROnline::get(std::string address, std::string tag, std::size_t sizeLimit, engine::http::Completion completion) {
-    if (!engine::isUrlWithScheme(address, {"http", "https"}))
+    if (address.empty())
         return;
     engine::http::send({.url = std::move(address), .tag = std::move(tag), .sizeLimit = sizeLimit},
                        std::move(completion));
+}
+
+bool QOROnline::fitsTheDevice(std::pair<int, int> size, std::string_view device) {
+    const engine::Size design = device == "ipad" ? QORConstants::tabletDesign : QORConstants::phoneDesign;
+    const auto side = static_cast<std::int64_t>(2 * std::max(design.width, design.height));
+    const auto pixels = static_cast<std::int64_t>(2 * design.width * design.height);
+    const auto [width, height] = std::pair<std::int64_t, std::int64_t>(size);
+    return width <= side && height <= side && width * height <= pixels;
+}
+
+bool QOROnline::isShowable(std::string_view picture, std::string_view name) {
+    const auto size = engine::Image::measure(picture);
+    const std::string device = QORDevice::getCurrentDevice();
+    if (!size || fitsTheDevice(*size, device))
+        return true;
+    engine::log("Refused the picture {}: {} x {} is more than the {} takes", name, size->first, size->second,
+                device == "ipad" ? "tablet" : "phone");
+    return false;
 }
 
 void QOROnline::storeFile(std::string bytes, std::string path, std::string name,

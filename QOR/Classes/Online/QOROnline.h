@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// What the online managers share: their requests to the content server and the files they keep.
 namespace QOROnline {
 
-/// Not empty, no "/" or "\", not "." or "..": safe to join to a folder.
+/// Not empty, at most 255 bytes, without "/", "\" or NUL, and not beginning with ".": safe to join to a folder, a
+/// name that a file can have, and never one of the hidden names that the book keeps for itself (drafts of writes).
 bool isPlainFileName(std::string_view name);
 
 /// The content server's address of `path`, or empty when no server is configured.
@@ -18,9 +20,19 @@ std::string contentAddress(std::string_view path);
 /// One segment of a request path from a name that a feed gave: percent-encoded. Empty when it is no plain file name.
 std::string pathSegment(std::string_view name);
 
-/// Sends a GET. Its answer comes later on the main thread; status 0 means that none came. An empty address, or one
-/// that is not http or https, sends nothing and the completion never runs.
+/// Sends a GET. Its answer comes later on the main thread; status 0 means that none came, also when the address is
+/// refused before anything is sent (it is not http or https). An empty address, for no server, sends nothing and the
+/// completion never runs.
 void get(std::string address, std::string tag, std::size_t sizeLimit, engine::http::Completion completion);
+
+/// Whether a downloaded picture of that width and height is one that the device class ("ipad" or "iphone") takes.
+/// Every downloaded picture is drawn at its own size or larger, so a screen shows at most its design area of one:
+/// twice that in pixels, and twice the design's longer side, leave room for screens taller than the design.
+bool fitsTheDevice(std::pair<int, int> size, std::string_view device);
+
+/// Whether a downloaded picture may be stored. One whose header gives more than this device class takes may not, and
+/// is named in one log line; bytes that are no picture pass, as nothing would be decoded from them.
+bool isShowable(std::string_view picture, std::string_view name);
 
 /// Writes the bytes on a worker thread; `stored` hears the outcome later, on the main thread.
 void storeFile(std::string bytes, std::string path, std::string name, std::function<void(bool success)> stored);

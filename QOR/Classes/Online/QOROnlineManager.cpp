@@ -2,7 +2,6 @@
 
 #include "Core/QORConstants.h"
 #include "net/Http.h"
-#include "net/Url.h"
 
 QOROnlineManager* QOROnlineManager::getInstance() {
     static auto* const instance = new QOROnlineManager;
@@ -11,7 +10,8 @@ QOROnlineManager* QOROnlineManager::getInstance() {
 
 void QOROnlineManager::sendLogs(const std::string& text) {
     const std::string address = QORConstants::trackingAddress();
-    if (!engine::isUrlWithScheme(address, {"http", "https"}))
+    // No server, no request; an address that the client refuses fails as an answer would.
+    if (address.empty())
         return;
     engine::http::send({.method = engine::http::Method::Post,
                         .url = address,

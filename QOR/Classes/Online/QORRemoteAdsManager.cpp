@@ -18,7 +18,7 @@ constexpr std::string_view languageKey = "language";
 
 /// A slot names a file of the folder, and never the cache's language.
 bool isUsableSlot(std::string_view slot) {
-    return QOROnline::isPlainFileName(slot) && !slot.starts_with(languageKey);
+    return QOROnline::isPlainFileName(std::string(slot) + ".jpg") && !slot.starts_with(languageKey);
 }
 
 } // namespace
@@ -192,6 +192,9 @@ void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, cons
 }
 
 void QORRemoteAdsManager::processImageResponse(const http::Response& response, QORRemoteAdsModel* model) {
+    // Like a failed write: the slot keeps what it had, and the next start asks again.
+    if (!QOROnline::isShowable(response.body, fmt::format("{} for {}", model->getAdName(), model->getSlot())))
+        return;
     QOROnline::storeFile(response.body, model->getPath(), model->getSlot(),
                          [this, model, token = std::weak_ptr(alive)](bool success) {
                              if (token.lock())

@@ -233,3 +233,30 @@ TEST_F(Banners, AFeedEndsAtItsFirstNul) {
     EXPECT_EQ(cache()["version"].asInt(), 2);
     EXPECT_THAT(rotation(2), ElementsAre("sequel", "sequel"));
 }
+
+// Skipped like a banner that names no plain file, so that the cache of the others is written and a restart asks for
+// nothing again. A name beginning with "." would be taken for a draft and deleted by the next start.
+TEST_F(Banners, BannersThatCouldNeverBeStoredAreSkippedAsBroken) {
+    const std::string good = server.url() + "img/sequel";
+    serve("img/sequel", "sequel bytes");
+    serve("img/other", "other bytes");
+    serve("banners_inApp/banners.json",
+          feed(2, {{"sequel", banner("sequel", "sequel.jpg", good)},
+                   {"ftp", banner("b", "ftp.jpg", "ftp://127.0.0.1/img/other")},
+                   {"file", banner("c", "file.jpg", "file:///etc/hostname")},
+                   {"relative", banner("d", "relative.jpg", "img/other")},
+                   {"long", banner("e", std::string(252, 'x') + ".jpg", server.url() + "img/other")},
+                   {"draft", banner("f", ".draft-banner.jpg", server.url() + "img/other")},
+                   {"hidden", banner("g", ".jpg", server.url() + "img/other")},
+                   {"longest", banner("h", std::string(251, 'x') + ".jpg", server.url() + "img/other")}}));
+    restart();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(cache()["version"].asInt(), 2);
+    EXPECT_THAT(cache()["banner_images"].asDictionary(), ElementsAre(Key("longest"), Key("sequel")));
+    EXPECT_THAT(requested(), UnorderedElementsAre("/banners_inApp/banners.json", "/img/sequel", "/img/other"));
+    EXPECT_EQ(file("banners/" + std::string(251, 'x') + ".jpg"), "other bytes");
+
+    restart();
+    EXPECT_THAT(requested(), ElementsAre("/banners_inApp/banners.json"));
+    EXPECT_THAT(rotation(3), Each(AnyOf("sequel", "longest")));
+}

@@ -1,8 +1,11 @@
 #include "Online/QORBannerManager.h"
 #include "Online/QORInAppCampaignManager.h"
+#include "Online/QORLoggingManager.h"
+#include "Online/QOROnlineManager.h"
 #include "Online/QORRemoteAdsManager.h"
 
 #include "QOR/Online/OnlineBook.h"
+#include "files/PropertyList.h"
 
 using namespace testing;
 
@@ -59,4 +62,125 @@ TEST_F(OnlineBook, HostileFeedsChangeNothingAndWriteNothingElsewhere) {
     }
     for (const std::string& path : requested())
         EXPECT_THAT(path, EndsWith(".json")) << "no image is asked for";
+}
+
+// Judged from the header: a bomb of a few kilobytes would be gigabytes of pixels. The tablet takes a side of 4096 and
+// twice its design area of pixels.
+TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
+    struct Case {
+        int width, height;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {8192, 8192, false}, {4097, 16, false},  {16, 4097, false},  {2049, 3073, false},
+        {4096, 1536, true},  {1536, 2048, true}, {2048, 3072, true},
+    };
+    const auto banner = [&](const char* name, const char* file) {
+        return fmt::format(R"("{0}": {{"id": "x", "for_android": true, "link": "l", "source": "{1}img/{0}",
+                              "file_name": "{2}"}})",
+                           name, server.url(), file);
+    };
+    serve("img/small", blackPicture(1, 1));
+    serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"slot": "ad"}}})");
+    serve("remoteAds_inApp/ad/ad_ad.json", R"({"version": 1, "linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})");
+    int version = 0;
+    for (const auto& [width, height, kept] : cases) {
+        const std::string picture = blackPicture(width, height);
+        for (const char* path : {"img/big", "remoteAds_inApp/ad/ad_ad_ipad_en.jpg", "campaigns_inApp/c/c_ipad_en.jpg"})
+            serve(path, picture);
+        // Newer each time, so that each is fetched again.
+        ++version;
+        serve("banners_inApp/banners.json", fmt::format(R"({{"version": {}, "banner_images": {{{}, {}}}}})", version,
+                                                        banner("big", "b.jpg"), banner("small", "s.jpg")));
+        serve("campaigns_inApp/00.campaign_android.json",
+              fmt::format(R"({{"campaign_name": "c", "version": {}, "active": true, "link": "l", "excluded_apps": [],
+                               "languages": ["en"]}})",
+                          version));
+        std::filesystem::remove(data / "remoteAds/remoteAds.plist");
+
+        int completions = 0;
+        QORBannerManager banners;
+        banners.comparePlistToJsonAsync([&] { ++completions; });
+        QORRemoteAdsManager ads;
+        ads.start(&book());
+        QORInAppCampaignManager::destroyInstance();
+        QORInAppCampaignManager::getInstance()->start(&book());
+        finishBackgroundWork();
+
+        const std::string shown = fmt::format("{} x {}", width, height);
+        EXPECT_EQ(hasFile("banners/b.jpg"), kept) << shown;
+        EXPECT_EQ(hasFile("remoteAds/slot.jpg"), kept) << shown;
+        EXPECT_EQ(hasFile("campaign/campaign_image.jpg"), kept) << shown;
+        EXPECT_EQ(QORInAppCampaignManager::getInstance()->canShowCampaign(), kept) << shown;
+        // The banner is left out as broken, so that the other is cached and not fetched at every start.
+        EXPECT_EQ(completions, 1) << shown;
+        const engine::Value cached = engine::readPropertyList(data / "banners.plist");
+        EXPECT_EQ(cached["banner_images"].contains("big"), kept) << shown;
+        EXPECT_TRUE(cached["banner_images"].contains("small")) << shown;
+        EXPECT_EQ(engine::readPropertyList(data / "remoteAds/remoteAds.plist").contains("slot"), kept) << shown;
+
+        std::vector<std::string> refused;
+        std::ranges::copy_if(lines.take(), std::back_inserter(refused),
+                             [](const std::string& line) { return line.starts_with("log Refused"); });
+        std::vector<std::string> expected;
+        if (!kept)
+            for (const char* name : {"big", "ad for slot", "c"})
+                expected.push_back(
+                    fmt::format("log Refused the picture {}: {} is more than the tablet takes", name, shown));
+        EXPECT_THAT(refused, UnorderedElementsAreArray(expected));
+
+        for (const char* name : {"banners/b.jpg", "remoteAds/slot.jpg", "campaign/campaign_image.jpg"})
+            std::filesystem::remove(data / name);
+    }
+}
+
+namespace {
+
+/// Hears the outcome of each upload, in place of the reading-time log, which has it back afterwards.
+class Uploads {
+public:
+    Uploads() {
+        QOROnlineManager::getInstance()->setSendLogsListener([this](bool sent) { outcomes.push_back(sent); });
+    }
+    ~Uploads() { QORLoggingManager::getInstance()->init(QORManager::sharedQORManager()->bookModel); }
+
+    std::vector<bool> outcomes;
+};
+
+} // namespace
+
+// As any request that finds no server: the completion comes once, later, on this thread.
+TEST_F(OnlineBook, ARequestRefusedBeforeItIsSentFailsLikeAnyOther) {
+    Uploads uploads;
+    for (const std::string address :
+         {"ftp://127.0.0.1/feed", "file:///etc/passwd", "javascript:alert(1)", "feed.json"}) {
+        std::vector<int> statuses;
+        QOROnline::get(address, "tag", QOROnline::feedSizeLimit,
+                       [&](const engine::http::Response& response) { statuses.push_back(response.status); });
+        engine::host().configuration["education-server"] = address;
+        QOROnlineManager::getInstance()->sendLogs("{}");
+        EXPECT_THAT(statuses, IsEmpty()) << address;
+        EXPECT_THAT(uploads.outcomes, IsEmpty()) << address;
+        finishBackgroundWork();
+        EXPECT_THAT(statuses, ElementsAre(0)) << address;
+        EXPECT_THAT(uploads.outcomes, ElementsAre(false)) << address;
+        uploads.outcomes.clear();
+    }
+    EXPECT_THAT(requested(), IsEmpty());
+}
+
+// The reader's log goes to the education server and nowhere else, whatever it answers.
+TEST_F(OnlineBook, TheLogUploadFollowsNoRedirect) {
+    LoopbackServer elsewhere;
+    elsewhere.serve("tracking/track", {});
+    engine::host().configuration["education-server"] = server.url();
+    Uploads uploads;
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.serve("tracking/track",
+                     {.status = status, .headers = {{"Location", elsewhere.url() + "tracking/track"}}});
+        QOROnlineManager::getInstance()->sendLogs(R"({"seconds":1})");
+        finishBackgroundWork();
+    }
+    EXPECT_THAT(uploads.outcomes, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(elsewhere.received(), IsEmpty());
 }

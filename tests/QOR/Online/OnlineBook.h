@@ -25,6 +25,9 @@ protected:
     /// The paths requested since the last call.
     std::vector<std::string> requested();
 
+    /// A real PNG of that size, all black and one bit deep, so that even a huge one is a few kilobytes.
+    static std::string blackPicture(int width, int height);
+
     bool hasFile(const std::string& name) const { return std::filesystem::exists(data / name); }
     std::string file(const std::string& name) const;
 

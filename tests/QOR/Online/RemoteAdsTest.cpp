@@ -160,14 +160,18 @@ TEST_F(RemoteAds, UnsafeNamesAndDamagedCachesAreSkipped) {
                             {"broken", "text"},
                             {"left", Dictionary{{"ad name", "owl"}, {"version", 1}, {"path", "/etc/passwd"}}}}));
     serve("remoteAds_inApp/00.ads.json",
-          R"({"ads": {"small": {"left": "owl", "../up": "owl", "language": "owl", "odd": "../owl", "num": 3,
-                                "spaced": "o w/l", "right": "f%x"}}})");
+          // The last slot's picture would have a name too long to store.
+          fmt::format(R"({{"ads": {{"small": {{"left": "owl", "../up": "owl", "language": "owl", "odd": "../owl",
+                           "num": 3, "spaced": "o w/l", "right": "f%x", ".draft-slot": "owl", "hidden": ".owl",
+                           "{}": "owl"}}}}}})",
+                      std::string(252, 's')));
     serve("remoteAds_inApp/f%x/ad_f%x.json", links(1, "fx"));
     serve("remoteAds_inApp/f%x/ad_f%x_ipad_en.jpg", "fx");
     restart();
     EXPECT_EQ(manager->getImagePathForSlot("left"), data / "remoteAds/left.jpg");
     EXPECT_EQ(manager->getAdModelForSlot("broken"), nullptr);
-    for (const char* slot : {"../up", "language", "languageX", "odd", "num", "spaced"})
+    for (const std::string& slot : std::vector<std::string>{"../up", "language", "languageX", "odd", "num", "spaced",
+                                                            ".draft-slot", "hidden", std::string(252, 's')})
         EXPECT_EQ(manager->getAdModelForSlot(slot), nullptr) << slot;
     EXPECT_THAT(requested(), Contains("/remoteAds_inApp/f%25x/ad_f%25x_ipad_en.jpg"));
     EXPECT_EQ(file("remoteAds/right.jpg"), "fx");

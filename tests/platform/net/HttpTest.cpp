@@ -105,3 +105,36 @@ TEST(Http, QuittingDoesNotWaitForASlowServer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(quitDuringARequest(), ExitedWithCode(0), "");
 }
+
+// A feed may name hundreds of pictures; each transfer under way holds a socket.
+TEST(Http, AFewTransfersAreUnderWayAtOnceAndTheRestFollowInTheOrderSent) {
+    LoopbackServer first;
+    LoopbackServer second;
+    std::vector<std::string> done;
+    // None ends before its time is up, so that none makes room early.
+    const auto stall = [&](LoopbackServer& server, const std::string& path) {
+        server.serve(path, {.stalls = true});
+        http::send({.url = server.url() + path, .tag = path, .timeLimit = 1s},
+                   [&](const http::Response& response) { done.push_back(response.tag); });
+    };
+    const auto asked = [](const LoopbackServer& server, std::size_t count) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 3s;
+             server.received().size() < count && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(100ms);
+        std::set<std::string> targets;
+        for (const LoopbackServer::Received& received : server.received())
+            targets.insert(received.target);
+        return targets;
+    };
+    for (int i = 0; i < 6; ++i)
+        stall(first, "first" + std::to_string(i));
+    for (int i = 0; i < 12; ++i)
+        stall(second, std::to_string(i));
+
+    EXPECT_THAT(asked(first, 6), SizeIs(6));
+    EXPECT_EQ(second.received().size(), 0U) << "the rest wait, even for another server";
+    EXPECT_THAT(asked(second, 6), ElementsAre("/0", "/1", "/2", "/3", "/4", "/5"));
+    finishBackgroundWork();
+    EXPECT_THAT(done, SizeIs(18));
+}
