@@ -28,11 +28,12 @@ struct Openings {
 Openings openings;
 std::atomic<bool> watching = false;
 
-void note(const char* path) {
-    if (!path || !watching.load(std::memory_order_acquire) || !isPicture(path))
-        return;
-    const std::lock_guard lock(openings.mutex);
-    openings.files.emplace_back(path);
+const char* noted(const char* path) {
+    if (path && watching.load(std::memory_order_acquire) && isPicture(path)) {
+        const std::lock_guard lock(openings.mutex);
+        openings.files.emplace_back(path);
+    }
+    return path;
 }
 
 template <typename Function>
@@ -43,60 +44,49 @@ Function original(const char* name) {
 } // namespace
 } // namespace bench
 
-// Every way in which the C library opens a file by its name, ours and libstdc++'s streams included. The mode is only
-// there when the flags create a file, but passing it on regardless is harmless.
+// Every way in which the C library opens a file by its name, ours and libstdc++'s streams included.
+
+// The mode follows the flags only when they create a file, but passing it on regardless is harmless.
+#define BENCH_MODE_AFTER(flags)                                                                                        \
+    va_list rest;                                                                                                      \
+    va_start(rest, flags);                                                                                             \
+    const unsigned mode = va_arg(rest, unsigned);                                                                      \
+    va_end(rest)
+
 extern "C" {
 
 int open(const char* path, int flags, ...) {
     static const auto next = bench::original<int (*)(const char*, int, ...)>("open");
-    va_list rest;
-    va_start(rest, flags);
-    const unsigned mode = va_arg(rest, unsigned);
-    va_end(rest);
-    bench::note(path);
-    return next(path, flags, mode);
+    BENCH_MODE_AFTER(flags);
+    return next(bench::noted(path), flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
     static const auto next = bench::original<int (*)(const char*, int, ...)>("open64");
-    va_list rest;
-    va_start(rest, flags);
-    const unsigned mode = va_arg(rest, unsigned);
-    va_end(rest);
-    bench::note(path);
-    return next(path, flags, mode);
+    BENCH_MODE_AFTER(flags);
+    return next(bench::noted(path), flags, mode);
 }
 
 int openat(int folder, const char* path, int flags, ...) {
     static const auto next = bench::original<int (*)(int, const char*, int, ...)>("openat");
-    va_list rest;
-    va_start(rest, flags);
-    const unsigned mode = va_arg(rest, unsigned);
-    va_end(rest);
-    bench::note(path);
-    return next(folder, path, flags, mode);
+    BENCH_MODE_AFTER(flags);
+    return next(folder, bench::noted(path), flags, mode);
 }
 
 int openat64(int folder, const char* path, int flags, ...) {
     static const auto next = bench::original<int (*)(int, const char*, int, ...)>("openat64");
-    va_list rest;
-    va_start(rest, flags);
-    const unsigned mode = va_arg(rest, unsigned);
-    va_end(rest);
-    bench::note(path);
-    return next(folder, path, flags, mode);
+    BENCH_MODE_AFTER(flags);
+    return next(folder, bench::noted(path), flags, mode);
 }
 
 FILE* fopen(const char* __restrict path, const char* __restrict mode) {
     static const auto next = bench::original<FILE* (*)(const char*, const char*)>("fopen");
-    bench::note(path);
-    return next(path, mode);
+    return next(bench::noted(path), mode);
 }
 
 FILE* fopen64(const char* __restrict path, const char* __restrict mode) {
     static const auto next = bench::original<FILE* (*)(const char*, const char*)>("fopen64");
-    bench::note(path);
-    return next(path, mode);
+    return next(bench::noted(path), mode);
 }
 
 } // extern "C"
