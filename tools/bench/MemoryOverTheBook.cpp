@@ -41,14 +41,45 @@ bool forgetPeak() {
     return static_cast<bool>(clearing.flush());
 }
 
+/// What the process holds at one moment, in megabytes.
+struct Holding {
+    double resident = 0;
+    double textures = 0;
+    double heap = 0; ///< Allocated, large blocks included.
+    std::string turning;
+};
+
+Holding holding(std::string turning) {
+    const auto heap = mallinfo2();
+    return {megabytesOf("VmRSS"), megabytes(Texture::usage().bytes), megabytes(heap.uordblks + heap.hblkhd),
+            std::move(turning)};
+}
+
+/// Like readOn, with a look after every frame.
+bool readOnLooking(SampleBook& book, Seconds limit, const std::function<void()>& look) {
+    const int entries = book.trace.count("page");
+    const auto entered = [&] {
+        look();
+        return book.trace.count("page") > entries;
+    };
+    for (Seconds waited{}; waited < limit; waited += 0.5s) {
+        book.press("rightButton");
+        if (book.waitUntil(entered, 0.5s))
+            return true;
+    }
+    return false;
+}
+
 /// The resident peak over a read-through, drawn now and then, above the process with its empty GL context.
 void memoryOverTheBook(benchmark::State& state) {
     SampleBook book;
     double empty = 0;
+    double emptyHeap = 0;
     bool peakForgotten = false;
     if (const auto failure = book.open(standin::DeviceClass::Tablet, [&] {
             peakForgotten = forgetPeak();
             empty = megabytesOf("VmRSS");
+            emptyHeap = holding("").heap;
         }))
         return state.SkipWithError(failure->c_str());
     if (!peakForgotten)
@@ -57,6 +88,8 @@ void memoryOverTheBook(benchmark::State& state) {
     std::vector<std::pair<double, std::string>> rises;
     // Both pages live through a turn, so their pictures together are a floor under the peak.
     std::pair<std::size_t, std::string> mostTextures;
+    // The frames' peak is a little under the kernel's, which also sees inside a frame, but it can be taken apart.
+    Holding most;
     for ([[maybe_unused]] auto iteration : state) {
         for (Place at = drive::Driver::position(); !isEndOfBook(at); at = drive::Driver::position()) {
             const double before = megabytesOf("VmHWM");
@@ -64,22 +97,29 @@ void memoryOverTheBook(benchmark::State& state) {
             // Pictures take their memory as they load; render targets and the turn's own only once drawn.
             book.wait(3s);
             book.draw();
-            bool rested = book.readOn(40s);
+            const auto look = [&] {
+                if (const double resident = megabytesOf("VmRSS"); resident > most.resident)
+                    most = holding(name);
+            };
+            bool rested = readOnLooking(book, 40s, look);
             const std::size_t turning = Texture::usage().bytes;
             mostTextures = std::max(mostTextures, {turning, name});
             for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
                 rested = tenth < 400;
                 book.wait(0.1s);
                 book.draw();
+                look();
             }
             if (!rested)
                 return state.SkipWithError(fmt::format("{} never let go", name).c_str());
             rises.emplace_back(megabytesOf("VmHWM") - before, name);
             const Texture::Usage textures = Texture::usage();
+            const Holding now = holding(name);
             fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB ({:6.1f} MB while it "
-                       "turned); {:6.1f} MB free in the heap\n",
-                       name, megabytesOf("VmRSS") - empty, megabytesOf("VmHWM") - empty, textures.count,
-                       megabytes(textures.bytes), megabytes(turning), megabytes(mallinfo2().fordblks));
+                       "turned); {:6.1f} MB more of the heap in use, {:6.1f} MB free in it\n",
+                       name, now.resident - empty, megabytesOf("VmHWM") - empty, textures.count,
+                       megabytes(textures.bytes), megabytes(turning), now.heap - emptyHeap - now.textures,
+                       megabytes(mallinfo2().fordblks));
         }
     }
 
@@ -90,6 +130,10 @@ void memoryOverTheBook(benchmark::State& state) {
                limit, peak <= limit ? "met" : "NOT MET", empty);
     fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
                mostTextures.second);
+    fmt::print("the most resident after a frame: {:.1f} MB, as {} turned: {:.1f} MB textures, {:.1f} MB more of the "
+               "heap, {:.1f} MB outside the heap\n",
+               most.resident - empty, most.turning, most.textures, most.heap - emptyHeap - most.textures,
+               (most.resident - most.heap) - (empty - emptyHeap));
     fmt::print("pages that raised the peak most:\n");
     for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
         fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
