@@ -227,6 +227,27 @@ TEST_F(Extras, TheWellDripsOnlyInItsLastState) {
     EXPECT_FALSE(dripping());
 }
 
+namespace {
+
+class WellFrame : public Extras, public testing::WithParamInterface<standin::DeviceClass> {};
+
+} // namespace
+
+// Nothing clips a making-of frame, and the well's view is a container, which the phone's shrinking passes by:
+// its scale beside the frame's is what keeps the well inside it on either device.
+TEST_P(WellFrame, KeepsTheWellsShareOfTheFrame) {
+    openExtras(6, GetParam());
+    const auto widthOnScreen = [](std::string_view path) {
+        const engine::Node& found = node(path);
+        return found.toWorld({1, 0}).x - found.toWorld({0, 0}).x;
+    };
+    EXPECT_NEAR(widthOnScreen("container/recuadro/mascara/well_sketchbook") / widthOnScreen("container/recuadro/edge"),
+                0.8, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, WellFrame, testing::Values(Tablet, Phone),
+                         [](const auto& test) { return deviceName(test.param); });
+
 TEST_F(Extras, TheHuntedBugVanishesAtTheEndOfEachChaseAndComesBackBetween) {
     openExtras(10);
     EXPECT_THAT(trace, Lacks("sound"));
