@@ -5,6 +5,7 @@
 #include "scene/Director.h"
 
 #include <functional>
+#include <memory>
 
 /// A call back to the page, which sets it once the view has entered. Calling it while unset does nothing.
 class PageCallback {
@@ -69,22 +70,29 @@ protected:
         if (entry)
             entry.onEnd(std::move(done));
         else
-            runOnStage(engine::call(std::move(done)));
+            callAfter(engine::Seconds(0), std::move(done));
     }
     /// The same for a keyed event of the entry.
     void whenEvent(const engine::TrackEntry& entry, std::string event, std::function<void()> done) {
         if (entry)
             entry.onEvent(std::move(event), std::move(done));
         else
-            runOnStage(engine::call(std::move(done)));
+            callAfter(engine::Seconds(0), std::move(done));
     }
-    /// On the view, which drops it when it leaves. A stand-in for a view that the scene lacks never enters the
-    /// stage, so the running scene runs it instead.
-    void runOnStage(const engine::Step& action) {
-        engine::Node* runner =
-            this->isOnStage() ? static_cast<engine::Node*>(this) : engine::Director::instance().runningScene();
-        if (runner)
-            runner->run(action);
+    /// Calls `done` after `wait`, in the next frame at the soonest, on the view, which drops the call when it leaves.
+    /// A stand-in for a view that the scene lacks never enters the stage, so the running scene holds the call, and
+    /// drops it once the stand-in is gone: that scene may be the next page, running on after this one is freed.
+    void callAfter(engine::Seconds wait, std::function<void()> done) {
+        const bool onStage = this->isOnStage();
+        engine::Node* runner = onStage ? static_cast<engine::Node*>(this) : engine::Director::instance().runningScene();
+        if (!runner)
+            return;
+        if (!onStage)
+            done = [alive = std::weak_ptr<const bool>(lifetime), done = std::move(done)] {
+                if (!alive.expired())
+                    done();
+            };
+        runner->run(wait > engine::Seconds(0) ? engine::after(wait, std::move(done)) : engine::call(std::move(done)));
     }
 
     /// Where the finger is, in the view's own space.
@@ -112,6 +120,10 @@ protected:
     engine::Ref<engine::Skeleton> spine = engine::makeRef<engine::Skeleton>();
     /// Set from the start; an act clears it with takeReady, and a re-arm sets it again.
     bool ready = true;
+
+private:
+    /// Expires with the view; what outlives it asks this before calling into it.
+    std::shared_ptr<const bool> lifetime = std::make_shared<const bool>(true);
 };
 
 using ElementView = ElementViewOn<engine::Node>;

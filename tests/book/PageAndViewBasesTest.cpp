@@ -25,6 +25,13 @@ public:
     }
 
     void chime(Gap first, Gap then) { playRepeatedly(knock, first, then); }
+    /// An act whose animation is missing, so its call back comes in the next frame.
+    void actWithoutAnimation(int& calls) {
+        whenEnded({}, [this, &calls] {
+            ready = !ready;
+            ++calls;
+        });
+    }
 
     int skeletons() const {
         return static_cast<int>(std::ranges::count_if(
@@ -165,4 +172,38 @@ TEST_F(Book, ARefusedFadeTurnLeavesNoFadeForTheNextTurn) {
     play("press leftButton; await page");
     EXPECT_THAT(trace, Has("transition turn-back *"));
     EXPECT_THAT(trace, Lacks("transition fade *"));
+}
+
+namespace {
+
+/// Does something as its page leaves the stage, in the frame that ends the page's exit transition.
+class AtExit : public engine::Node {
+public:
+    explicit AtExit(std::function<void()> then) : then(std::move(then)) {}
+    void onExit() override {
+        Node::onExit();
+        then();
+    }
+
+private:
+    std::function<void()> then;
+};
+
+} // namespace
+
+// A stand-in for a view that the scene lacks goes with its page, and so does the call it leaves for the next frame,
+// though the next page, which runs that frame, holds it.
+TEST_F(Book, ACallBackLeftByAStandInGoesWithItsPage) {
+    allowMissing();
+    openStory(3);
+    Probe* standIn = node(".").require<Probe>("absent");
+    int calls = 0;
+    standIn->actWithoutAnimation(calls);
+    EXPECT_EQ(calls, 0);
+    play("wait 0.1");
+    EXPECT_EQ(calls, 1);
+
+    node(".").addChild(engine::create<AtExit>([standIn, &calls] { standIn->actWithoutAnimation(calls); }));
+    play("press rightButton; await rest; wait 0.5");
+    EXPECT_EQ(calls, 1);
 }

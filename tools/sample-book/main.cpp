@@ -14,7 +14,8 @@ using namespace sample;
 using std::filesystem::path;
 
 constexpr std::string_view usage = R"(make-sample-book SOURCES TREE [--font FILE] [--own-sources FOLDER]
-    brings the asset tree up to date; a change below FOLDER, the generator's own code, redoes everything
+    brings the asset tree up to date; a change below FOLDER, the generator's own code, redoes everything, and a
+    page whose source has a mistake keeps what an earlier run made of it
 make-sample-book [SOURCES] --kit-sheet FILE.png [--palette NAME]
     draws every shape of the kit; SOURCES defaults to ./sample
 make-sample-book --sound-kinds

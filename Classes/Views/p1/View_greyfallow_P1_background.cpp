@@ -42,5 +42,5 @@ void View_greyfallow_P1_background::setPageGoingRight(Callback done) {
 
 // A plain wait: the page counts on it whether or not the backdrop has its skeleton.
 void View_greyfallow_P1_background::wait(Callback done, Seconds time) {
-    runOnStage(after(time, [done = std::move(done)] { callIfSet(done); }));
+    callAfter(time, [done = std::move(done)] { callIfSet(done); });
 }
