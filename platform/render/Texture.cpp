@@ -1,5 +1,6 @@
 #include "render/Texture.h"
 
+#include "render/PictureDecoder.h"
 #include "render/Renderer.h"
 
 #include <GLES2/gl2.h>
@@ -172,12 +173,12 @@ Texture::Usage Texture::usage() {
 }
 
 Ref<Texture> Texture::fromFile(std::string_view path) {
-    const auto image = Image::fromFile(path);
-    if (!image)
+    auto decoded = PictureDecoder::instance().take(path);
+    if (!decoded)
         return nullptr;
     Ref<Texture> texture = new Texture;
     texture->file = path;
-    texture->adopt(*image);
+    texture->adopt(decoded->image, std::move(decoded->ink));
     return texture;
 }
 
@@ -203,12 +204,24 @@ void Texture::setImage(Image image) {
     copy = std::move(image);
 }
 
-void Texture::adopt(const Image& image) {
-    resize(image.width(), image.height());
+Texture::Ink Texture::inkOf(const Image& image) {
+    if (image.isOpaqueFromFile())
+        return {.opaque = true, .bounds = everywhere};
     InkCells cells = findInkBoxes(image);
-    opaque = cells.allOpaque;
-    boxes = opaque ? std::vector<InkBox>{} : std::move(cells.boxes);
-    ink = opaque ? everywhere : findInk(image);
+    if (cells.allOpaque)
+        return {.opaque = true, .bounds = everywhere};
+    return {.opaque = false, .bounds = findInk(image), .boxes = std::move(cells.boxes)};
+}
+
+void Texture::adopt(const Image& image) {
+    adopt(image, inkOf(image));
+}
+
+void Texture::adopt(const Image& image, Ink learnt) {
+    resize(image.width(), image.height());
+    opaque = learnt.opaque;
+    boxes = std::move(learnt.boxes);
+    ink = learnt.bounds;
     upload(&image);
 }
 
