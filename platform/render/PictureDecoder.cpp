@@ -2,6 +2,7 @@
 
 #include "files/FileSystem.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,8 +67,11 @@ struct PictureDecoder::Queue {
     pid_t owner = getpid();
 
     Queue() {
-        for (int thread = 0; thread < threadCount(); ++thread)
+        for (int thread = 0; thread < threadCount(); ++thread) {
             threads.emplace_back([this] { work(); });
+            // Told apart in a profile.
+            pthread_setname_np(threads.back().native_handle(), "decoder");
+        }
     }
 
     void work() {

@@ -4,6 +4,8 @@
 #include "support/Damage.h"
 #include "support/SceneWithAssets.h"
 
+#include <png.h>
+
 #include <cstring>
 
 using namespace engine;
@@ -108,4 +110,68 @@ TEST_F(Pictures, ADamagedOneAmongGoodOnesIsLoggedOnceWhenTaken) {
     EXPECT_FALSE(PictureDecoder::instance().take(names[1]));
     EXPECT_TRUE(PictureDecoder::instance().take(names[2]));
     EXPECT_THAT(reports, ElementsAre("log Cannot decode the picture p1.png"));
+}
+
+TEST_F(Pictures, EachKindOfPngDecodesAsLibpngsOwnReaderHasIt) {
+    constexpr unsigned width = 37, height = 23; // Rows that end between two whole steps of four pixels.
+    std::vector<std::uint8_t> straight;
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            straight.insert(straight.end(), {static_cast<std::uint8_t>(7 * x), static_cast<std::uint8_t>(11 * y),
+                                             static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 7 + y)});
+    const auto convert = [&](const std::string& file, png_uint_32 format) {
+        png_image reading{.version = PNG_IMAGE_VERSION};
+        EXPECT_TRUE(png_image_begin_read_from_memory(&reading, file.data(), file.size()));
+        reading.format = format;
+        std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(reading));
+        EXPECT_TRUE(png_image_finish_read(&reading, nullptr, pixels.data(), 0, nullptr));
+        png_image_free(&reading);
+        return pixels;
+    };
+    const auto write = [&](const std::vector<std::uint8_t>& pixels, png_uint_32 format) {
+        png_image image{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = format};
+        png_alloc_size_t size = 0;
+        EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr));
+        std::string file(size, '\0');
+        EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr));
+        file.resize(size);
+        return file;
+    };
+    // As most tools write them: without the colour-space chunks that libpng's writer adds.
+    const auto plain = [](const std::string& file) {
+        std::string kept = file.substr(0, 8);
+        for (std::size_t at = 8; at + 12 <= file.size();) {
+            const auto length = static_cast<std::size_t>(png_get_uint_32(reinterpret_cast<png_const_bytep>(&file[at])));
+            const std::string type = file.substr(at + 4, 4);
+            if (type != "sRGB" && type != "gAMA" && type != "cHRM")
+                kept += file.substr(at, length + 12);
+            at += length + 12;
+        }
+        return kept;
+    };
+    const std::string rgba = write(straight, PNG_FORMAT_RGBA);
+    // Plain 8-bit RGBA and RGB are read row by row, the others by libpng's general reader.
+    for (const auto& [format, isPlain] :
+         std::initializer_list<std::pair<png_uint_32, bool>>{{PNG_FORMAT_RGBA, true},
+                                                             {PNG_FORMAT_RGB, true},
+                                                             {PNG_FORMAT_RGBA, false},
+                                                             {PNG_FORMAT_GA, false},
+                                                             {PNG_FORMAT_GRAY, true},
+                                                             {PNG_FORMAT_LINEAR_RGB_ALPHA, false}}) {
+        const std::string written = format == PNG_FORMAT_RGBA ? rgba : write(convert(rgba, format), format);
+        const std::string file = isPlain ? plain(written) : written;
+        const std::vector<std::uint8_t> expected = convert(file, PNG_FORMAT_RGBA);
+        const auto image = Image::decode(file);
+        ASSERT_TRUE(image) << format;
+        int wrong = 0;
+        for (unsigned y = 0; y < height; ++y)
+            for (unsigned x = 0; x < width; ++x) {
+                const std::uint8_t* pixel = &expected[4 * (y * width + x)];
+                const std::uint8_t alpha = pixel[3];
+                wrong += image->row(static_cast<int>(y))[x] !=
+                         Rgba{modulate(pixel[0], alpha), modulate(pixel[1], alpha), modulate(pixel[2], alpha), alpha};
+            }
+        EXPECT_EQ(wrong, 0) << format << (isPlain ? " plain" : "");
+        EXPECT_EQ(image->isOpaqueFromFile(), !(format & PNG_FORMAT_FLAG_ALPHA)) << format;
+    }
 }
