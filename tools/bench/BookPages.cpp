@@ -1,7 +1,7 @@
 // The whole sample book read through on each device class, page by page, against yardsticks measured in the same
-// run: a frame's work against one full-screen tablet layer, a page's build against decoding and uploading its
-// pictures, its drawing against its pictures as plain quads. Each figure is printed per page, with the five worst
-// pages, in wall time and in processor time.
+// run: a frame's work and the longest frame of a turn against one full-screen tablet layer, a page's build against
+// decoding and uploading its pictures, its drawing against its pictures as plain quads. Each figure is printed per
+// page, with the five worst pages, in wall time and in processor time.
 
 #include "bench/PictureOpenings.h"
 #include "bench/PlainGl.h"
@@ -226,7 +226,8 @@ struct PageFigures {
     int builds = 0;
     double decodeMs = 0;
     std::size_t pictures = 0;
-    std::optional<double> buildRatio;          ///< The median over the builds; none when there was no new picture.
+    double longestFrameMs = 0;        ///< The median over the turns to this page of each turn's longest frame, drawn.
+    std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
     std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
     Times draw;                                ///< Processor time of the whole process.
     Times plain;                               ///< The same.
@@ -320,15 +321,17 @@ void report(Counters& counters, const std::vector<PageFigures>& pages, const Fig
 struct Build {
     double milliseconds = 0;
     int frames = 0;
+    double longestFrame = 0; ///< Of every frame from the first press to rest, drawing and all.
     double decodeMilliseconds = 0;
     double processorMilliseconds = 0;
     double decodeProcessorMilliseconds = 0;
     std::size_t pictures = 0;
 };
 
-/// Presses the button every half second until another page enters, timing each frame; a touch counts into the
-/// frame that follows it. The build is every frame from the one that moves the position to the page's entry.
-/// Nothing when the button is not there or the page never lets go.
+/// Presses the button every half second until another page enters, then lets the transition end, drawing every
+/// frame as a device does and timing each; a touch counts into the frame that follows it. The build is every frame
+/// from the one that moves the position to the page's entry, without its drawing. Nothing when the button is not
+/// there or the page never lets go.
 std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings, std::string_view buttonName) {
     const Place at = drive::Driver::position();
     openings.take();
@@ -338,18 +341,22 @@ std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings
     bool turned = false;
     bool entered = false;
     const auto frame = [&](Clock::time_point start, double processorStart) {
+        const bool building = !entered;
         book.step();
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const double processor = threadMilliseconds() - processorStart;
+        book.draw();
+        build.longestFrame =
+            std::max(build.longestFrame, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         const auto opened = openings.take();
         turned = turned || drive::Driver::position() != at;
-        if (turned) {
+        if (turned && building) {
             build.milliseconds += milliseconds;
             build.processorMilliseconds += processor;
             ++build.frames;
             pictures.insert(pictures.end(), opened.begin(), opened.end());
         }
-        entered = book.trace.count("page") > entriesBefore;
+        entered = entered || book.trace.count("page") > entriesBefore;
     };
     for (int attempt = 0; attempt < 80 && !entered; ++attempt) {
         const Node* button = drive::Driver::nodeNamed(buttonName);
@@ -364,8 +371,14 @@ std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings
         for (int wait = 0; wait < drive::Simulator::frameRate / 2 && !entered; ++wait)
             frame(Clock::now(), threadMilliseconds());
     }
-    if (!entered || !book.awaitRest(40s))
+    if (!entered)
         return std::nullopt;
+    // The curl, or whatever the transition is.
+    for (int wait = 0; !book.awaitRest(0s); ++wait) {
+        if (wait == 40 * drive::Simulator::frameRate)
+            return std::nullopt;
+        frame(Clock::now(), threadMilliseconds());
+    }
 
     std::ranges::sort(pictures);
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
@@ -396,9 +409,11 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, bench::PictureOpening
     std::vector<double> processorRatios;
     std::vector<double> times;
     std::vector<double> decoding;
+    std::vector<double> longestFrames;
     for (const Build& build : builds) {
         times.push_back(build.milliseconds);
         decoding.push_back(build.decodeMilliseconds);
+        longestFrames.push_back(build.longestFrame);
         if (build.pictures) {
             ratios.push_back(build.milliseconds / build.decodeMilliseconds);
             processorRatios.push_back(build.processorMilliseconds / build.decodeProcessorMilliseconds);
@@ -408,6 +423,7 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, bench::PictureOpening
     }
     built.buildMs = median(times);
     built.decodeMs = median(decoding);
+    built.longestFrameMs = median(longestFrames);
     built.builds = static_cast<int>(builds.size());
     if (!ratios.empty()) {
         built.buildRatio = median(ratios);
@@ -422,16 +438,43 @@ struct Outcome {
     std::optional<std::string> failure;
 };
 
+/// The pages to read: all of them, or those that BOOK_BENCH_PAGES gives as "2/50-2/60", in the device's numbering,
+/// when a whole read-through would take too long on a busy machine.
+struct Stretch {
+    Place first{1, 1};
+    std::optional<Place> last;
+};
+
+std::optional<Stretch> stretchToRead() {
+    const char* given = std::getenv("BOOK_BENCH_PAGES");
+    if (!given)
+        return Stretch{};
+    Stretch stretch;
+    Place last{};
+    if (std::sscanf(given, "%d/%d-%d/%d", &stretch.first.chapter, &stretch.first.page, &last.chapter, &last.page) != 4)
+        return std::nullopt;
+    stretch.last = last;
+    return stretch;
+}
+
 /// Every page of the book, from the first cover to the end of the last chapter, on one device class.
 Outcome readThrough(standin::DeviceClass device) {
     const char* deviceName = device == standin::DeviceClass::Tablet ? "tablet" : "phone";
-    fmt::print("\nEvery page on a {}; machine load at the start: {}\n", deviceName, machineLoad());
-    SampleBook book;
-    if (const auto failure = book.open(device))
-        return {.failure = failure};
+    const auto stretch = stretchToRead();
+    if (!stretch)
+        return {.failure = "BOOK_BENCH_PAGES is not of the form 2/50-2/60"};
+    fmt::print("\n{} on a {}; machine load at the start: {}\n",
+               stretch->last ? fmt::format("Pages {}/{} to {}/{}", stretch->first.chapter, stretch->first.page,
+                                           stretch->last->chapter, stretch->last->page)
+                             : "Every page",
+               deviceName, machineLoad());
     bench::PictureOpenings openings(BOOK_SAMPLE_DIR);
-    if (!openings.isWatching())
-        return {.failure = "cannot watch the asset tree"};
+    if (const auto fault = openings.fault())
+        return {.failure = "cannot count the pictures that the book opens: " + *fault};
+    SampleBook book;
+    if (const auto failure = book.open(
+            device, [] {}, stretch->first))
+        return {.failure = failure};
 
     FullScreenLayer layer;
     if (!layer.isComplete())
@@ -479,7 +522,7 @@ Outcome readThrough(standin::DeviceClass device) {
         page.plain = median(plainly);
         page.empty = median(empty);
 
-        if (isEndOfBook(at))
+        if (isEndOfBook(at) || at == stretch->last)
             break;
         const auto turn = buildNextPage(book, openings);
         if (!turn)
@@ -488,23 +531,29 @@ Outcome readThrough(standin::DeviceClass device) {
         at = drive::Driver::position();
     }
 
-    fmt::print("Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
-               "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
-               "decoding and uploading the pictures they read; draw: a frame, against its pictures as plain quads and "
-               "against a frame that is only cleared.\n");
+    fmt::print(
+        "Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
+        "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
+        "decoding and uploading the pictures they read; longest: the longest frame of a turn to the page, drawn, "
+        "from the first press to the end of the transition (wall time only: the drawing and whatever works "
+        "beside the main thread are in it); draw: a frame, against its pictures as plain quads and against a "
+        "frame that is only cleared.\n");
     for (const PageFigures& page : pages)
         fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
-                   "({:5.2f}; {} builds, {} frames, {} pictures) | draw {:6.2f} ({:6.2f}) plain {:6.2f} ({:6.2f}) "
-                   "({} quads) empty {:6.2f} ({:6.2f})\n",
+                   "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} | draw {:6.2f} ({:6.2f}) plain "
+                   "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
                    page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
                    page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
-                   page.buildFrames, page.pictures, page.draw.wall, page.draw.processor, page.plain.wall,
-                   page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
+                   page.buildFrames, page.pictures, page.longestFrameMs, page.draw.wall, page.draw.processor,
+                   page.plain.wall, page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
 
     fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
                "figures: the main thread's for work and builds, the whole process's for drawing, since the "
                "rasteriser has threads of its own.\n",
                deviceName, pages.size());
+    const auto longestFrame = [](const PageFigures& page) {
+        return page.builds ? std::optional(page.longestFrameMs / page.layer.wall) : std::nullopt;
+    };
     const std::vector<Figure> figures{
         {"frame's work / one full-screen tablet layer", 0.25, false, "work_worst",
          [](const PageFigures& page) { return std::optional(page.work.wall / page.layer.wall); }},
@@ -518,6 +567,10 @@ Outcome readThrough(standin::DeviceClass device) {
          [](const PageFigures& page) { return page.buildProcessorRatio; }},
         {"build frame / decoding and uploading its pictures, in processor time", 3, false, "build_processor_worst",
          [](const PageFigures& page) { return page.buildProcessorRatio; }},
+        {"longest frame of the turn to the page, drawn / one full-screen tablet layer", 10, true,
+         "longest_frame_median", longestFrame},
+        {"longest frame of the turn to the page, drawn / one full-screen tablet layer", 30, false,
+         "longest_frame_worst", longestFrame},
         {"drawing / its pictures as plain blended quads", 0.7, true, "draw_median",
          [](const PageFigures& page) { return std::optional(page.draw.wall / page.plain.wall); }},
         {"drawing / its pictures as plain blended quads, in processor time", 0.7, true, "draw_processor_median",

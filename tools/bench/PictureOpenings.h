@@ -1,14 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace bench {
 
-/// Which picture files of a tree are opened, by anyone in the process, between two calls of `take`. It watches from
-/// outside, so that the book's own code is measured as it is.
+/// Which picture files of a tree this process opens, on any of its threads, between two calls of `take`. The opening
+/// calls of the C library are caught on their way in, so the book's own code is measured as it is, and other
+/// processes that read the same tree are not counted. One at a time.
 class PictureOpenings {
 public:
     explicit PictureOpenings(const std::filesystem::path& tree);
@@ -16,14 +17,15 @@ public:
     PictureOpenings& operator=(const PictureOpenings&) = delete;
     ~PictureOpenings();
 
-    bool isWatching() const { return watcher >= 0; }
+    /// Why the openings cannot be trusted: the library's way of opening a file is not caught, or another
+    /// process's opening is. None when they can.
+    std::optional<std::string> fault();
 
     /// Full paths, each once, in the order of their first opening.
     std::vector<std::string> take();
 
 private:
-    int watcher = -1;
-    std::map<int, std::filesystem::path> folders;
+    std::string tree;
 };
 
 } // namespace bench

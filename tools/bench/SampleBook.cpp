@@ -20,14 +20,18 @@ std::string nameOf(Place at) {
     return fmt::format("{} {}/{}", page ? engine::className(typeid(*page)) : "?", at.chapter, at.page);
 }
 
-std::optional<std::string> SampleBook::open(standin::DeviceClass device, const std::function<void()>& onceSwitchedOn) {
+std::optional<std::string> SampleBook::open(standin::DeviceClass device, const std::function<void()>& onceSwitchedOn,
+                                            Place at) {
     static bool used = false;
     if (std::exchange(used, true))
         return "one read-through a process: choose one with --benchmark_filter";
     if (!switchOn({.device = device}))
         return "no OpenGL ES 2";
     onceSwitchedOn();
-    if (auto failure = launch({{"currentChapter", "1"}, {"currentPage", "1"}, {"swipe", "true"}, {"music", "true"}}))
+    if (auto failure = launch({{"currentChapter", std::to_string(at.chapter)},
+                               {"currentPage", std::to_string(at.page)},
+                               {"swipe", "true"},
+                               {"music", "true"}}))
         return failure;
     if (!waitUntil([] { return page() != nullptr; }) || !awaitRest())
         return "no page came to rest";
