@@ -35,15 +35,25 @@ using Job = PictureDecoder::Job;
 /// pictures beyond this much, unless the main thread waits for one.
 constexpr std::size_t budget = 64 << 20;
 
+/// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
+using FileBytes = std::vector<std::uint8_t, PixelMemory>;
+
 /// Failures are left to the main thread, which reads the file again to report it in order.
-std::optional<std::string> readQuietly(const std::string& path) {
+std::optional<FileBytes> readQuietly(const std::string& path) {
     std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    if (!stream)
+    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+    // A folder reads as being of any size.
+    constexpr std::streamoff largest = std::streamoff{1} << 30;
+    if (size < 0 || size > largest)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes)))
+    FileBytes bytes(static_cast<std::size_t>(size));
+    if (!stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size))
         return std::nullopt;
     return bytes;
+}
+
+std::string_view viewOf(const FileBytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::optional<DecodedPicture> lookedOver(std::optional<Image> image) {
@@ -85,9 +95,14 @@ struct PictureDecoder::Queue {
             job->state = Job::State::Decoding;
             lock.unlock();
 
-            auto bytes = readQuietly(job->file);
-            const bool unread = !bytes;
-            const auto size = bytes ? Image::measure(*bytes) : std::nullopt;
+            // What fails for want of memory is tried again on the main thread, and fails there as it would have.
+            std::optional<FileBytes> bytes;
+            try {
+                bytes = readQuietly(job->file);
+            } catch (const std::bad_alloc&) {
+            }
+            bool unread = !bytes;
+            const auto size = bytes ? Image::measure(viewOf(*bytes)) : std::nullopt;
             const std::size_t need = size ? sizeof(Rgba) * size->first * size->second : 0;
             lock.lock();
             workers.wait(
@@ -97,7 +112,11 @@ struct PictureDecoder::Queue {
                 held += need;
                 job->bytes = need;
                 lock.unlock();
-                picture = lookedOver(Image::decode(*bytes));
+                try {
+                    picture = lookedOver(Image::decode(viewOf(*bytes)));
+                } catch (const std::bad_alloc&) {
+                    unread = true;
+                }
                 bytes.reset();
                 lock.lock();
             }
