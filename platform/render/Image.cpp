@@ -6,6 +6,7 @@
 #include <png.h>
 #include <sys/mman.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -279,6 +280,19 @@ std::span<Rgba> Image::row(int y) {
 
 std::span<const Rgba> Image::row(int y) const {
     return const_cast<Image*>(this)->row(y);
+}
+
+void Image::releaseRows(int from, int to) {
+    if (channels.size() < bigBlock)
+        return;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t stride = sizeof(Rgba) * columns;
+    const auto start = reinterpret_cast<std::uintptr_t>(data() + stride * from);
+    const auto end = reinterpret_cast<std::uintptr_t>(data() + stride * to);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t last = to == rows ? (end + page - 1) / page * page : end / page * page;
+    if (first < last)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 void Image::premultiply() {

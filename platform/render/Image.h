@@ -55,6 +55,10 @@ public:
     std::span<Rgba> row(int y);
     std::span<const Rgba> row(int y) const;
 
+    /// Gives the memory of these rows back to the system where it can, for pixels that are no longer wanted: they may
+    /// read as transparent afterwards.
+    void releaseRows(int from, int to);
+
     /// For pixels that were filled in with straight alpha.
     void premultiply();
 

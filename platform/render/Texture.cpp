@@ -178,7 +178,7 @@ Ref<Texture> Texture::fromFile(std::string_view path) {
         return nullptr;
     Ref<Texture> texture = new Texture;
     texture->file = path;
-    texture->adopt(decoded->image, std::move(decoded->ink));
+    texture->adoptAndRelease(decoded->image, std::move(decoded->ink));
     return texture;
 }
 
@@ -218,11 +218,27 @@ void Texture::adopt(const Image& image) {
 }
 
 void Texture::adopt(const Image& image, Ink learnt) {
+    learn(image, std::move(learnt));
+    upload(&image);
+}
+
+void Texture::adoptAndRelease(Image& image, Ink learnt) {
+    learn(image, std::move(learnt));
+    prepareUpload();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    constexpr int band = 64;
+    for (int top = 0; top < height; top += band) {
+        const int rows = std::min(band, height - top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.row(top).data());
+        image.releaseRows(top, top + rows);
+    }
+}
+
+void Texture::learn(const Image& image, Ink learnt) {
     resize(image.width(), image.height());
     opaque = learnt.opaque;
     boxes = std::move(learnt.boxes);
     ink = learnt.bounds;
-    upload(&image);
 }
 
 void Texture::resize(int columns, int rows) {
@@ -249,7 +265,7 @@ unsigned Texture::bind() {
     return name;
 }
 
-void Texture::upload(const Image* image) {
+void Texture::prepareUpload() {
     if (!name)
         name.generate();
     glBindTexture(GL_TEXTURE_2D, name);
@@ -257,6 +273,10 @@ void Texture::upload(const Image* image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Texture::upload(const Image* image) {
+    prepareUpload();
 
     const GLenum layout = format == PixelFormat::Rgba8888 ? GL_RGBA : GL_RGB;
     const auto define = [&](GLenum type, const void* pixels) {

@@ -61,8 +61,13 @@ private:
 
     void adopt(const Image& image);
     void adopt(const Image& image, Ink ink);
+    /// The same for pixels that are not wanted afterwards: they go back to the system band by band as they reach GL,
+    /// so that a picture is not held twice over while it is handed on.
+    void adoptAndRelease(Image& image, Ink ink);
+    void learn(const Image& image, Ink ink);
     void resize(int columns, int rows);
     void upload(const Image* image);
+    void prepareUpload();
     void readBack();
 
     GlName name{GlName::Kind::Texture};
