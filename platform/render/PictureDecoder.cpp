@@ -32,8 +32,9 @@ namespace {
 using Job = PictureDecoder::Job;
 
 /// Pixels decoded and not yet uploaded are held beside everything the pages hold, so the workers stop starting
-/// pictures beyond this much, unless the main thread waits for one.
-constexpr std::size_t budget = 64 << 20;
+/// pictures beyond this much, unless the main thread waits for one or nothing is held. More raised the book's memory
+/// peak over a turn; this much keeps it below what decoding one picture at a time reached.
+constexpr std::size_t budget = 24 << 20;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
 using FileBytes = std::vector<std::uint8_t, PixelMemory>;
