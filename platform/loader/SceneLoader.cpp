@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "files/FileSystem.h"
+#include "render/TextureCache.h"
 
 #include <scene_generated.h>
 
@@ -40,6 +41,24 @@ Node* buildTree(const NodeRecord& record) {
     return node;
 }
 
+/// The pictures that the records name, in the order in which their nodes are built, so that they decode ahead.
+void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures) {
+    const auto add = [&](const flatbuffers::String* name) {
+        if (name && name->size())
+            pictures.push_back(name->str());
+    };
+    if (const auto* sprite = record.content_as_Sprite())
+        add(sprite->image());
+    else if (const auto* button = record.content_as_Button()) {
+        add(button->image());
+        add(button->pressed_image());
+        add(button->disabled_image());
+    }
+    if (record.children())
+        for (const NodeRecord* child : *record.children())
+            gatherPictures(*child, pictures);
+}
+
 bool isSceneFile(std::string_view bytes) {
     if (bytes.size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
@@ -58,7 +77,11 @@ Node* loadScene(std::string_view path) {
         log("Damaged scene file: {}", path);
         return nullptr;
     }
-    return buildTree(*format::GetNode(bytes->data()));
+    const NodeRecord& root = *format::GetNode(bytes->data());
+    std::vector<std::string> pictures;
+    gatherPictures(root, pictures);
+    const auto decoding = TextureCache::instance().decodeAhead(pictures);
+    return buildTree(root);
 }
 
 void registerReader(std::string_view name, NodeReader* (*instance)()) {

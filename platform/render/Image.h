@@ -2,6 +2,7 @@
 
 #include "base/Color.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,12 +36,16 @@ public:
     /// Transparent.
     Image(int width, int height);
 
-    /// Nothing unless the bytes are a whole PNG or JPEG picture.
+    /// Nothing unless the bytes are a whole PNG or JPEG picture. Any thread may decode.
     static std::optional<Image> decode(std::string_view bytes);
     /// Width and height from the header of a PNG or JPEG picture, without decoding a pixel; nothing for any other.
     static std::optional<std::pair<int, int>> measure(std::string_view bytes);
     /// A missing file is reported, an undecodable one logged.
     static std::optional<Image> fromFile(std::string_view path);
+    /// The log line of a file whose bytes were read but do not decode.
+    static void logUndecodable(std::string_view path);
+    /// How many decodings have been attempted in this process, on any thread.
+    static std::size_t decodings();
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -50,12 +55,22 @@ public:
     std::span<Rgba> row(int y);
     std::span<const Rgba> row(int y) const;
 
+    /// Gives the memory of these rows back to the system where it can, for pixels that are no longer wanted: they may
+    /// read as transparent afterwards.
+    void releaseRows(int from, int to);
+
     /// For pixels that were filled in with straight alpha.
     void premultiply();
 
+    /// True when it was decoded from a file without alpha, so that every pixel is opaque; false when unknown.
+    bool isOpaqueFromFile() const { return opaqueFromFile; }
+
 private:
+    friend struct ImageDecoding;
+
     int columns;
     int rows;
+    bool opaqueFromFile = false;
     std::vector<std::uint8_t, PixelMemory> channels;
 };
 

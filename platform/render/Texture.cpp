@@ -1,5 +1,6 @@
 #include "render/Texture.h"
 
+#include "render/PictureDecoder.h"
 #include "render/Renderer.h"
 
 #include <GLES2/gl2.h>
@@ -172,12 +173,12 @@ Texture::Usage Texture::usage() {
 }
 
 Ref<Texture> Texture::fromFile(std::string_view path) {
-    const auto image = Image::fromFile(path);
-    if (!image)
+    auto decoded = PictureDecoder::instance().take(path);
+    if (!decoded)
         return nullptr;
     Ref<Texture> texture = new Texture;
     texture->file = path;
-    texture->adopt(*image);
+    texture->adoptAndRelease(decoded->image, std::move(decoded->ink));
     return texture;
 }
 
@@ -203,13 +204,41 @@ void Texture::setImage(Image image) {
     copy = std::move(image);
 }
 
-void Texture::adopt(const Image& image) {
-    resize(image.width(), image.height());
+Texture::Ink Texture::inkOf(const Image& image) {
+    if (image.isOpaqueFromFile())
+        return {.opaque = true, .bounds = everywhere};
     InkCells cells = findInkBoxes(image);
-    opaque = cells.allOpaque;
-    boxes = opaque ? std::vector<InkBox>{} : std::move(cells.boxes);
-    ink = opaque ? everywhere : findInk(image);
+    if (cells.allOpaque)
+        return {.opaque = true, .bounds = everywhere};
+    return {.opaque = false, .bounds = findInk(image), .boxes = std::move(cells.boxes)};
+}
+
+void Texture::adopt(const Image& image) {
+    adopt(image, inkOf(image));
+}
+
+void Texture::adopt(const Image& image, Ink learnt) {
+    learn(image, std::move(learnt));
     upload(&image);
+}
+
+void Texture::adoptAndRelease(Image& image, Ink learnt) {
+    learn(image, std::move(learnt));
+    prepareUpload();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    constexpr int band = 64;
+    for (int top = 0; top < height; top += band) {
+        const int rows = std::min(band, height - top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.row(top).data());
+        image.releaseRows(top, top + rows);
+    }
+}
+
+void Texture::learn(const Image& image, Ink learnt) {
+    resize(image.width(), image.height());
+    opaque = learnt.opaque;
+    boxes = std::move(learnt.boxes);
+    ink = learnt.bounds;
 }
 
 void Texture::resize(int columns, int rows) {
@@ -236,7 +265,7 @@ unsigned Texture::bind() {
     return name;
 }
 
-void Texture::upload(const Image* image) {
+void Texture::prepareUpload() {
     if (!name)
         name.generate();
     glBindTexture(GL_TEXTURE_2D, name);
@@ -244,6 +273,10 @@ void Texture::upload(const Image* image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Texture::upload(const Image* image) {
+    prepareUpload();
 
     const GLenum layout = format == PixelFormat::Rgba8888 ? GL_RGBA : GL_RGB;
     const auto define = [&](GLenum type, const void* pixels) {

@@ -35,6 +35,14 @@ public:
     /// blend only the rest. Empty for a texture that is opaque all over or holds no ink, or was not made from pixels.
     std::span<const InkBox> inkBoxes() const { return boxes; }
 
+    /// What the drawing learns of a picture's pixels before it is uploaded. Any thread may work it out.
+    struct Ink {
+        bool opaque = false;
+        Rect bounds;
+        std::vector<InkBox> boxes;
+    };
+    static Ink inkOf(const Image& image);
+
     /// Replaces the pixels and the size of a texture made from an image.
     void setImage(Image image);
 
@@ -52,8 +60,14 @@ private:
     Texture();
 
     void adopt(const Image& image);
+    void adopt(const Image& image, Ink ink);
+    /// The same for pixels that are not wanted afterwards: they go back to the system band by band as they reach GL,
+    /// so that a picture is not held twice over while it is handed on.
+    void adoptAndRelease(Image& image, Ink ink);
+    void learn(const Image& image, Ink ink);
     void resize(int columns, int rows);
     void upload(const Image* image);
+    void prepareUpload();
     void readBack();
 
     GlName name{GlName::Kind::Texture};

@@ -25,6 +25,14 @@ Ref<Texture> TextureCache::load(std::string_view path) {
     return texture;
 }
 
+PictureDecoder::Batch TextureCache::decodeAhead(std::span<const std::string> paths) const {
+    PictureDecoder::Batch batch;
+    for (const std::string& path : paths)
+        if (std::string fullPath = files::fullPath(path); !fullPath.empty() && !byFullPath.contains(fullPath))
+            batch.add(fullPath);
+    return batch;
+}
+
 void TextureCache::removeUnused() {
     std::erase_if(byFullPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }

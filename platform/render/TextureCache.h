@@ -1,6 +1,9 @@
 #pragma once
 
+#include "render/PictureDecoder.h"
 #include "render/Texture.h"
+
+#include <span>
 
 #include <unordered_map>
 
@@ -13,6 +16,10 @@ public:
 
     /// Null when the file is missing (reported) or undecodable (logged); a failure is not remembered.
     Ref<Texture> load(std::string_view path);
+
+    /// Starts decoding those of the files that are there and not cached, for the loads that follow while the batch
+    /// lives. Reports nothing: the loads do.
+    [[nodiscard]] PictureDecoder::Batch decodeAhead(std::span<const std::string> paths) const;
 
     /// Drops the textures that nothing else holds.
     void removeUnused();

@@ -1,6 +1,7 @@
 #include "skeleton/SkeletonAsset.h"
 
 #include "files/FileSystem.h"
+#include "render/PictureDecoder.h"
 #include "skeleton/Atlas.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ std::shared_ptr<const SkeletonAsset> readAsset(std::string_view jsonPath, std::s
         return nullptr;
 
     const std::string folder = files::folderOf(atlasPath);
+    PictureDecoder::Batch decoding;
+    if (atlas->pages.size() > 1)
+        for (const Atlas::Page& page : atlas->pages)
+            decoding.add(folder + page.file);
     std::vector<Ref<Texture>> pages;
     for (Atlas::Page& page : atlas->pages) {
         const Ref<Texture> texture = Texture::fromFile(folder + page.file);

@@ -8,6 +8,7 @@
 #include "bench/SampleBook.h"
 #include "drive/Driver.h"
 #include "particles/ParticleSystem.h"
+#include "render/PictureDecoder.h"
 #include "render/Renderer.h"
 #include "scene/Screen.h"
 #include "scene/Sprite.h"
@@ -468,6 +469,7 @@ Outcome readThrough(standin::DeviceClass device) {
                                            stretch->last->chapter, stretch->last->page)
                              : "Every page",
                deviceName, machineLoad());
+    fmt::print("Pictures decode ahead on {} threads.\n", PictureDecoder::threadCount());
     bench::PictureOpenings openings(BOOK_SAMPLE_DIR);
     if (const auto fault = openings.fault())
         return {.failure = "cannot count the pictures that the book opens: " + *fault};

@@ -7,9 +7,16 @@
 
 using namespace engine;
 
+bool QORTextPage::init() {
+    const std::string text = pathOfPagePicture("text");
+    textAhead.emplace(TextureCache::instance().decodeAhead({&text, 1}));
+    return QORPage::init();
+}
+
 void QORTextPage::onEnter() {
     QORPage::onEnter();
     renderText(nullptr, visibleSize().center(), "", 255);
+    textAhead.reset();
     onEnterFinished = true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Core/QORPage.h"
+#include "render/PictureDecoder.h"
 #include "scene/Sprite.h"
 
 /// A page with narration: pictures of its text and dialogs in the reader's language.
 class QORTextPage : public QORPage {
 public:
+    bool init() override;
     void onEnter() override;
 
     /// Redraws the text and the dialogs in the current language.
@@ -34,6 +36,8 @@ private:
 
     std::string pathOfPagePicture(std::string_view kind) const;
 
+    /// The text's picture decodes while the page is built, and is forgotten if the entry takes another.
+    std::optional<engine::PictureDecoder::Batch> textAhead;
     std::vector<Dialog> dialogs;
     std::string commonTextName;
     bool onEnterFinished = false;

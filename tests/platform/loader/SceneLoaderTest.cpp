@@ -2,7 +2,9 @@
 
 #include "loader/ObjectFactory.h"
 #include "particles/ParticleSystem.h"
+#include "render/Image.h"
 #include "scene/Sprite.h"
+#include "support/Damage.h"
 #include "support/SceneFile.h"
 #include "support/SceneWithAssets.h"
 #include "ui/Button.h"
@@ -100,6 +102,33 @@ TEST_F(SceneLoader, TheRestOfASceneSurvivesWhatIsMissing) {
     EXPECT_TRUE(root->find<Sprite>("picture"));
     EXPECT_TRUE(root->find<ParticleSystem>("dust"));
     EXPECT_THAT(reports, ElementsAre("missing reader GhostReader", "missing file gone.png", "missing file gone.plist"));
+}
+
+TEST_F(SceneLoader, APictureNamedTwiceDecodesOnceAndADamagedOneIsNamedOnceInItsPlace) {
+    writeWhitePicture("leaf.png", 40, 20);
+    writeWhitePicture("bark.png", 30, 30);
+    writeWhitePicture("whole.png", 20, 20);
+    const std::string whole = bytesOf(assets / "whole.png");
+    writeAsset("torn.png", whole.substr(0, whole.size() / 2));
+    const auto file = SceneFile()
+                          .add(SceneFile("leaf").sprite("leaf.png"))
+                          .add(SceneFile("torn").sprite("torn.png"))
+                          .add(SceneFile("again").sprite("leaf.png"))
+                          .add(SceneFile("gone").sprite("gone.png"))
+                          .add(SceneFile("press").button("bark.png"))
+                          .add(SceneFile("bark").sprite("bark.png"));
+    const std::size_t before = Image::decodings();
+    const Node* root = load(file);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Image::decodings() - before, 3u) << "leaf, torn and bark";
+    EXPECT_THAT(reports, ElementsAre("log Cannot decode the picture torn.png", "missing file gone.png"));
+
+    const auto* leaf = root->find<Sprite>("leaf");
+    ASSERT_TRUE(leaf && leaf->texture());
+    EXPECT_EQ(leaf->texture(), root->find<Sprite>("again")->texture());
+    EXPECT_EQ(leaf->size(), (Size{40, 20}));
+    EXPECT_FALSE(root->find<Sprite>("torn")->texture());
+    EXPECT_EQ(root->find<Sprite>("bark")->size(), (Size{30, 30}));
 }
 
 TEST_F(SceneLoader, MissingTruncatedAndBottomlessFilesGiveNullAndOneLine) {

@@ -171,6 +171,19 @@ TEST_F(Sprites, FromAJpegAreOpaqueAndFromATruncatedOneNull) {
     EXPECT_THAT(reports, ElementsAre(HasSubstr("cut.jpg")));
 }
 
+TEST_F(Sprites, FromALargeFileShowWholeThoughItsPixelsGoBackAsTheyReachGl) {
+    // Large enough for pixel memory of its own, and tall enough for many bands.
+    Sprite* sprite = painted(side, 1000, [](int, int y) { return y < 500 ? blue : y < 990 ? red : green; });
+    sprite->setScale({1, 0.1f});
+    scene->addChild(sprite);
+    const drive::Picture picture = shot();
+    for (const int y : {1, 25, 49})
+        EXPECT_EQ(picture.at(50, y), blue) << y;
+    for (const int y : {51, 75, 97})
+        EXPECT_EQ(picture.at(50, y), red) << y;
+    EXPECT_EQ(picture.at(50, 99), green);
+}
+
 TEST_F(Sprites, ShareTexturesAndTheCacheDropsOnlyUnusedOnes) {
     Sprite* kept = painted(20, 20, quarters);
     scene->addChild(kept);

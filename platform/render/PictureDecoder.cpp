@@ -1,0 +1,240 @@
+#include "render/PictureDecoder.h"
+
+#include "files/FileSystem.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace engine {
+
+struct PictureDecoder::Job {
+    std::string key;
+    std::string file;
+    enum class State { Waiting, Decoding, Done } state = State::Waiting;
+    bool urgent = false;    ///< The main thread waits for it.
+    bool forgotten = false; ///< Its batch ended before it was taken.
+    std::size_t bytes = 0;  ///< What it holds of the budget.
+    bool unread = false;
+    std::optional<DecodedPicture> picture;
+};
+
+namespace {
+
+using Job = PictureDecoder::Job;
+
+/// Pixels decoded and not yet uploaded are held beside everything the pages hold, so the workers stop starting
+/// pictures beyond this much, unless the main thread waits for one or nothing is held. More raised the book's memory
+/// peak over a turn; this much keeps it below what decoding one picture at a time reached.
+constexpr std::size_t budget = 24 << 20;
+
+/// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
+using FileBytes = std::vector<std::uint8_t, PixelMemory>;
+
+/// Failures are left to the main thread, which reads the file again to report it in order.
+std::optional<FileBytes> readQuietly(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+    // A folder reads as being of any size.
+    constexpr std::streamoff largest = std::streamoff{1} << 30;
+    if (size < 0 || size > largest)
+        return std::nullopt;
+    FileBytes bytes(static_cast<std::size_t>(size));
+    if (!stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size))
+        return std::nullopt;
+    return bytes;
+}
+
+std::string_view viewOf(const FileBytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::optional<DecodedPicture> lookedOver(std::optional<Image> image) {
+    if (!image)
+        return std::nullopt;
+    Texture::Ink ink = Texture::inkOf(*image);
+    return DecodedPicture{std::move(*image), std::move(ink)};
+}
+
+} // namespace
+
+struct PictureDecoder::Queue {
+    std::mutex mutex;
+    std::condition_variable workers;
+    std::condition_variable mainThread;
+    std::deque<std::shared_ptr<Job>> waiting;
+    std::unordered_map<std::string, std::shared_ptr<Job>> byKey;
+    std::size_t held = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+    pid_t owner = getpid();
+
+    Queue() {
+        for (int thread = 0; thread < threadCount(); ++thread) {
+            threads.emplace_back([this] { work(); });
+            // Told apart in a profile.
+            pthread_setname_np(threads.back().native_handle(), "decoder");
+        }
+    }
+
+    void work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            workers.wait(lock, [&] { return stopping || !waiting.empty(); });
+            if (stopping)
+                return;
+            const std::shared_ptr<Job> job = std::move(waiting.front());
+            waiting.pop_front();
+            job->state = Job::State::Decoding;
+            lock.unlock();
+
+            // What fails for want of memory is tried again on the main thread, and fails there as it would have.
+            std::optional<FileBytes> bytes;
+            try {
+                bytes = readQuietly(job->file);
+            } catch (const std::bad_alloc&) {
+            }
+            bool unread = !bytes;
+            const auto size = bytes ? Image::measure(viewOf(*bytes)) : std::nullopt;
+            const std::size_t need = size ? sizeof(Rgba) * size->first * size->second : 0;
+            lock.lock();
+            workers.wait(
+                lock, [&] { return stopping || job->urgent || job->forgotten || held == 0 || held + need <= budget; });
+            std::optional<DecodedPicture> picture;
+            if (bytes && !job->forgotten) {
+                held += need;
+                job->bytes = need;
+                lock.unlock();
+                try {
+                    picture = lookedOver(Image::decode(viewOf(*bytes)));
+                } catch (const std::bad_alloc&) {
+                    unread = true;
+                }
+                bytes.reset();
+                lock.lock();
+            }
+            job->unread = unread;
+            job->picture = std::move(picture);
+            job->state = Job::State::Done;
+            if (job->forgotten)
+                release(*job);
+            mainThread.notify_all();
+        }
+    }
+
+    void release(Job& job) {
+        held -= std::exchange(job.bytes, 0);
+        job.picture.reset();
+        workers.notify_all();
+    }
+
+    void stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        workers.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+};
+
+PictureDecoder& PictureDecoder::instance() {
+    static auto& decoder = *new PictureDecoder;
+    return decoder;
+}
+
+int PictureDecoder::threadCount() {
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(processors - 1, 1, 8);
+}
+
+PictureDecoder::Queue* PictureDecoder::running() {
+    // Threads do not outlive a fork: a child starts its own, and leaves its parent's queue alone.
+    if (!queue || queue->owner != getpid()) {
+        queue = new Queue;
+        static const bool stopsAtExit = std::atexit([] {
+                                            Queue* ending = instance().queue;
+                                            if (ending && ending->owner == getpid())
+                                                ending->stop();
+                                        }) == 0;
+        (void)stopsAtExit;
+    }
+    return queue;
+}
+
+PictureDecoder::Batch::~Batch() {
+    if (queued.empty())
+        return;
+    Queue& queue = *instance().running();
+    const std::lock_guard lock(queue.mutex);
+    for (const std::shared_ptr<Job>& job : queued) {
+        const auto known = queue.byKey.find(job->key);
+        if (known == queue.byKey.end() || known->second != job)
+            continue; // Taken.
+        queue.byKey.erase(known);
+        job->forgotten = true;
+        if (job->state == Job::State::Waiting)
+            std::erase(queue.waiting, job);
+        else if (job->state == Job::State::Done)
+            queue.release(*job);
+    }
+    queue.workers.notify_all();
+}
+
+void PictureDecoder::Batch::add(const std::string& key) {
+    std::string file = files::fullPath(key);
+    if (file.empty())
+        return;
+    Queue& queue = *instance().running();
+    {
+        const std::lock_guard lock(queue.mutex);
+        auto& job = queue.byKey[key];
+        if (job)
+            return;
+        job = std::make_shared<Job>(Job{.key = key, .file = std::move(file)});
+        queue.waiting.push_back(job);
+        queued.push_back(job);
+    }
+    queue.workers.notify_all();
+}
+
+std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
+    const auto decodeHere = [key] { return lookedOver(Image::fromFile(key)); };
+    if (!queue || queue->owner != getpid())
+        return decodeHere();
+
+    std::unique_lock lock(queue->mutex);
+    const auto known = queue->byKey.find(std::string(key));
+    if (known == queue->byKey.end())
+        return lock.unlock(), decodeHere();
+    const std::shared_ptr<Job> job = std::move(known->second);
+    queue->byKey.erase(known);
+    if (job->state == Job::State::Waiting) {
+        // Sooner here than behind the others.
+        std::erase(queue->waiting, job);
+        return lock.unlock(), decodeHere();
+    }
+
+    job->urgent = true;
+    queue->workers.notify_all();
+    queue->mainThread.wait(lock, [&] { return job->state == Job::State::Done; });
+    std::optional<DecodedPicture> picture = std::move(job->picture);
+    queue->release(*job);
+    lock.unlock();
+    if (job->unread)
+        return decodeHere();
+    if (!picture)
+        Image::logUndecodable(key);
+    return picture;
+}
+
+} // namespace engine

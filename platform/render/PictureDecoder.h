@@ -1,0 +1,56 @@
+#pragma once
+
+#include "render/Texture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture decoded, premultiplied and looked over, ready to be uploaded.
+struct DecodedPicture {
+    Image image;
+    Texture::Ink ink;
+};
+
+/// Decodes pictures before they are loaded, on threads of its own (the processors but one, at most 8), so that a
+/// page's pictures decode side by side while the main thread builds the page and uploads them. Main thread only.
+class PictureDecoder {
+public:
+    static PictureDecoder& instance();
+    static int threadCount();
+
+    struct Job;
+
+    /// Pictures queued together and forgotten, unless taken, when it ends.
+    class Batch {
+    public:
+        Batch() = default;
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        Batch(Batch&&) = default;
+        Batch& operator=(Batch&&) = delete;
+        ~Batch();
+
+        /// Queues the file unless it is queued already, to be taken by the same path. Reports nothing.
+        void add(const std::string& path);
+
+    private:
+        std::vector<std::shared_ptr<Job>> queued;
+    };
+
+    /// The picture queued for this path, waited for, or else decoded here; a missing file is reported, an
+    /// undecodable one logged, as by Image::fromFile.
+    std::optional<DecodedPicture> take(std::string_view path);
+
+private:
+    struct Queue;
+
+    PictureDecoder() = default;
+    Queue* running();
+
+    Queue* queue = nullptr;
+};
+
+} // namespace engine
