@@ -137,6 +137,24 @@ TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
     }
 }
 
+// The phone's bound, as the book-makers are told it: a side of 2272 and 1,454,080 pixels.
+TEST(PictureBound, ThePhoneTakesLessThanTheTablet) {
+    struct Case {
+        int width, height;
+        bool onPhone, onTablet;
+    };
+    for (const auto& [width, height, onPhone, onTablet] : std::vector<Case>{
+             {2272, 16, true, true},
+             {2273, 16, false, true},
+             {1280, 1136, true, true},
+             {1281, 1136, false, true},
+             {640, 1136, true, true},
+         }) {
+        EXPECT_EQ(QOROnline::fitsTheDevice({width, height}, "iphone"), onPhone) << width << " x " << height;
+        EXPECT_EQ(QOROnline::fitsTheDevice({width, height}, "ipad"), onTablet) << width << " x " << height;
+    }
+}
+
 // An earlier build stored downloads unjudged: what it left is judged again before the menu or an ad page decodes it.
 TEST_F(OnlineBook, APictureStoredUnjudgedIsRefusedWhenShown) {
     std::filesystem::create_directories(data / "banners");
