@@ -4,6 +4,7 @@
 #include "Menu/QORMenu.h"
 #include "Online/QORBannerManager.h"
 #include "Online/QOREmail.h"
+#include "Online/QOROnline.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -12,9 +13,15 @@ using namespace engine;
 
 namespace {
 
+/// The banner's picture, or the built-in one in place of a downloaded one too large to be shown.
+std::string pictureOf(const QORBannerImageModel& banner) {
+    return QOROnline::isShowableFile(banner.getPath()) ? banner.getPath()
+                                                       : std::string(QORBannerModel::defaultImagePath);
+}
+
 /// A downloaded picture that does not load gives way to the built-in one.
 Sprite* bannerSprite(const QORBannerImageModel& banner) {
-    Sprite* sprite = Sprite::fromFile(banner.getPath());
+    Sprite* sprite = Sprite::fromFile(pictureOf(banner));
     if (!sprite)
         sprite = Sprite::fromFile(QORBannerModel::defaultImagePath);
     if (!sprite)
@@ -50,7 +57,7 @@ void QORMenu::onBannerChangeImageFinished() {
     bannerFront->setOpacity(255);
     currentBanner = nextBanner;
     nextBanner = bannerManager->nextImage();
-    if (!bannerBack->setFile(nextBanner.getPath()))
+    if (!bannerBack->setFile(pictureOf(nextBanner)))
         bannerBack->setFile(QORBannerModel::defaultImagePath);
     bannerBack->setAnchor({0, 0});
     changeBannerImage();

@@ -2,6 +2,7 @@
 
 #include "Core/QORManager.h"
 #include "Online/QORInAppCampaignManager.h"
+#include "Online/QOROnline.h"
 #include "device/Device.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
@@ -19,7 +20,9 @@ void QORAdPage::onEnter() {
     campaignManager = QORInAppCampaignManager::getInstance();
     Node* placeholder = find("PH");
     // Without its picture the page still shows, and closes.
-    if (Sprite* image = Sprite::fromOptionalFile(campaignManager->getImagePath()); image && placeholder) {
+    const std::string path = campaignManager->getImagePath();
+    if (Sprite* image = QOROnline::isShowableFile(path) ? Sprite::fromOptionalFile(path) : nullptr;
+        image && placeholder) {
         image->setScale(2.0f);
         if (!bookManager->isIpad())
             image->setAnchor({0.5f, 1.0f});

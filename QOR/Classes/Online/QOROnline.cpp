@@ -5,8 +5,12 @@
 #include "Core/QORFileUtils.h"
 #include "base/Log.h"
 #include "base/MainThread.h"
+#include "files/FileSystem.h"
 #include "net/Url.h"
 #include "render/Image.h"
+
+#include <filesystem>
+#include <set>
 
 bool QOROnline::isPlainFileName(std::string_view name) {
     constexpr std::size_t longestName = 255;
@@ -45,6 +49,21 @@ bool QOROnline::isShowable(std::string_view picture, std::string_view name) {
         return true;
     engine::log("Refused the picture {}: {} x {} is more than the {} takes", name, size->first, size->second,
                 device == "ipad" ? "tablet" : "phone");
+    return false;
+}
+
+bool QOROnline::isShowableFile(const std::string& path) {
+    // Main thread only, as the pages that show them.
+    static std::set<std::string> refused;
+    if (refused.contains(path))
+        return false;
+    // Absent is said, or not, by whoever shows it.
+    if (!engine::files::exists(path))
+        return true;
+    const auto bytes = engine::files::read(path);
+    if (!bytes || isShowable(*bytes, std::filesystem::path(path).filename().string()))
+        return true;
+    refused.insert(path);
     return false;
 }
 

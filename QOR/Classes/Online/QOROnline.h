@@ -34,6 +34,11 @@ bool fitsTheDevice(std::pair<int, int> size, std::string_view device);
 /// is named in one log line; bytes that are no picture pass, as nothing would be decoded from them.
 bool isShowable(std::string_view picture, std::string_view name);
 
+/// Whether the downloaded picture stored at `path` may be shown, judged as `isShowable` judges a download, since an
+/// earlier build may have stored it unjudged. A refused one is named once a run; a file that cannot be read passes, as
+/// its loader says so.
+bool isShowableFile(const std::string& path);
+
 /// Writes the bytes on a worker thread; `stored` hears the outcome later, on the main thread.
 void storeFile(std::string bytes, std::string path, std::string name, std::function<void(bool success)> stored);
 

@@ -1,6 +1,7 @@
 #include "Online/QORRemoteAdPage.h"
 
 #include "Core/QORSwipe.h"
+#include "Online/QOROnline.h"
 #include "Online/QORRemoteAdsManager.h"
 #include "base/Log.h"
 #include "device/Device.h"
@@ -24,7 +25,7 @@ void QORRemoteAdPage::onEnter() {
     QORPage::onEnter();
     slot = extensionData();
     const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
-    adImage = path.empty() ? nullptr : Sprite::fromOptionalFile(path);
+    adImage = path.empty() || !QOROnline::isShowableFile(path) ? nullptr : Sprite::fromOptionalFile(path);
     if (adImage) {
         if (Node* placeholder = find("background"))
             placeholder->removeFromParent();

@@ -1,11 +1,14 @@
 #include "Online/QORBannerManager.h"
 #include "Online/QORInAppCampaignManager.h"
 #include "Online/QORLoggingManager.h"
+#include "Online/QOROnline.h"
 #include "Online/QOROnlineManager.h"
 #include "Online/QORRemoteAdsManager.h"
 
 #include "QOR/Online/OnlineBook.h"
 #include "files/PropertyList.h"
+
+#include <fstream>
 
 using namespace testing;
 
@@ -132,6 +135,45 @@ TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
         for (const char* name : {"banners/b.jpg", "remoteAds/slot.jpg", "campaign/campaign_image.jpg"})
             std::filesystem::remove(data / name);
     }
+}
+
+// The phone's bound, as the book-makers are told it: a side of 2272 and 1,454,080 pixels.
+TEST(PictureBound, ThePhoneTakesLessThanTheTablet) {
+    struct Case {
+        int width, height;
+        bool onPhone, onTablet;
+    };
+    for (const auto& [width, height, onPhone, onTablet] : std::vector<Case>{
+             {2272, 16, true, true},
+             {2273, 16, false, true},
+             {1280, 1136, true, true},
+             {1281, 1136, false, true},
+             {640, 1136, true, true},
+         }) {
+        EXPECT_EQ(QOROnline::fitsTheDevice({width, height}, "iphone"), onPhone) << width << " x " << height;
+        EXPECT_EQ(QOROnline::fitsTheDevice({width, height}, "ipad"), onTablet) << width << " x " << height;
+    }
+}
+
+// An earlier build stored downloads unjudged: what it left is judged again before the menu or an ad page decodes it.
+TEST_F(OnlineBook, APictureStoredUnjudgedIsRefusedWhenShown) {
+    std::filesystem::create_directories(data / "banners");
+    const auto store = [&](const char* name, const std::string& bytes) {
+        std::ofstream(data / name, std::ios::binary) << bytes;
+        return data / name;
+    };
+    const std::string bomb = store("banners/bomb.jpg", blackPicture(8192, 8192));
+    const std::string fits = store("banners/fits.jpg", blackPicture(1536, 2048));
+    const std::string noPicture = store("banners/text.jpg", "not a picture");
+    lines.take();
+    EXPECT_TRUE(QOROnline::isShowableFile(fits));
+    EXPECT_TRUE(QOROnline::isShowableFile(noPicture)) << "its loader says that it cannot decode it";
+    EXPECT_TRUE(QOROnline::isShowableFile(data / "banners/absent.jpg"));
+    for (int shown = 0; shown < 3; ++shown)
+        EXPECT_FALSE(QOROnline::isShowableFile(bomb));
+    EXPECT_THAT(lines.take(),
+                ElementsAre("log Refused the picture bomb.jpg: 8192 x 8192 is more than the tablet takes"))
+        << "said once";
 }
 
 namespace {
