@@ -8,6 +8,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -51,6 +53,32 @@ void Renderer::drawFrame(Node& root) {
         settleFrameClear();
     }
     frameDrawCalls = drawCallCount;
+}
+
+void Renderer::releaseDeletedTextures() {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (program == 0) // Nothing was drawn, so nothing is held.
+        return;
+    // Some drivers keep what the last frame sampled until a draw binds something else: one point, with no texture
+    // and no attribute array, that the scissor keeps off every pixel.
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
+    for (GLint unit = units - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    for (const auto attribute : {Program::Attribute::Position, Program::Attribute::TexCoord, Program::Attribute::Color})
+        glDisableVertexAttribArray(static_cast<GLuint>(attribute));
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    std::array<GLint, 4> box{};
+    glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glScissor(box[0], box[1], box[2], box[3]);
+    setEnabled(GL_SCISSOR_TEST, scissored);
+    glFlush();
 }
 
 void Renderer::contextRecreated() {

@@ -34,6 +34,10 @@ public:
     /// Of the last frame.
     int drawCalls() const { return frameDrawCalls; }
 
+    /// Lets the driver free the textures deleted since the last frame now, rather than when it next draws: a page's
+    /// pictures would otherwise still hold their memory while the next page's are loaded.
+    void releaseDeletedTextures();
+
     /// Saves what was drawn into textures. Call it while the context still exists, whenever it may soon be lost.
     void prepareForContextLoss() { contextEnding.send(); }
     /// A new context is current in place of a lost one. Textures and programs return as they are next used.

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/MainThread.h"
+#include "render/Renderer.h"
 #include "render/TextureCache.h"
 
 namespace engine {
@@ -20,8 +21,10 @@ bool retire(Scene* scene) {
 /// A page's pictures are mostly its own, so they go with it rather than wait in the cache through the next turn.
 void releaseFrameHoldsAndPictures(bool sceneRetired) {
     releaseFrameHolds();
-    if (sceneRetired)
+    if (sceneRetired) {
         TextureCache::instance().removeUnused();
+        Renderer::instance().releaseDeletedTextures();
+    }
 }
 
 } // namespace

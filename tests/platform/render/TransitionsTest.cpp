@@ -2,6 +2,13 @@
 #include "platform/render/Canvas.h"
 #include "scene/ClippingNode.h"
 
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the address sanitizer's runtime: what is allocated, less what was freed, quarantined or not.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using namespace engine;
 using namespace engine::transitions;
 using namespace testing;
@@ -32,6 +39,16 @@ protected:
         return shot();
     }
 };
+
+/// Bytes that the process has allocated and not freed, the driver's texture storage included.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 } // namespace
 
@@ -79,6 +96,26 @@ TEST_F(Transitions, ATurningPageShowsItsFaceThenItsBackThenThePageBeneath) {
         EXPECT_THAT(picture.at(60, 30), Truly([](Rgba back) { return std::min({back.r, back.g, back.b}) > 150; }));
         EXPECT_EQ(picture.at(98, 2), forward ? blue : red);
     }
+}
+
+TEST_F(Transitions, TheLeavingScenesPicturesGiveTheirMemoryBackBeforeTheNextFrameIsDrawn) {
+    constexpr int pictureSide = 1024;
+    constexpr std::size_t pictureBytes = pictureSide * pictureSide * 4;
+    auto* old = create<Scene>();
+    Sprite* big = painted(pictureSide, pictureSide, [](int x, int) { return x % 2 ? red : green; });
+    big->setScale(static_cast<float>(side) / pictureSide);
+    old->addChild(big);
+    Director::instance().replaceScene(old);
+    step();
+    shot();
+    const std::size_t drawn = heapInUse();
+
+    auto* next = create<Scene>();
+    next->addChild(solid(blue));
+    Director::instance().replaceScene(next);
+    step();
+    EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held until a frame is drawn";
+    EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue))) << "the next frame draws as ever";
 }
 
 TEST_F(Transitions, TakeTheLeavingScenesPicturesOutOfTheCache) {
