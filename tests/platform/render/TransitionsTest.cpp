@@ -4,8 +4,8 @@
 
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the address sanitizer's runtime: what is allocated, less what was freed, quarantined or not.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// From the sanitizer's runtime, whose allocator mallinfo does not see: what is allocated, less what was freed.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -42,7 +42,7 @@ protected:
 
 /// Bytes that the process has allocated and not freed, the driver's texture storage included.
 std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return __sanitizer_get_current_allocated_bytes();
 #else
     const auto heap = mallinfo2();
