@@ -1,7 +1,7 @@
 #include "skeleton/SkeletonAsset.h"
 
 #include "files/FileSystem.h"
-#include "render/PictureDecoder.h"
+#include "render/TextureCache.h"
 #include "skeleton/Atlas.h"
 
 namespace engine {
@@ -15,13 +15,16 @@ std::shared_ptr<const SkeletonAsset> readAsset(std::string_view jsonPath, std::s
         return nullptr;
 
     const std::string folder = files::folderOf(atlasPath);
-    PictureDecoder::Batch decoding;
-    if (atlas->pages.size() > 1)
-        for (const Atlas::Page& page : atlas->pages)
-            decoding.add(folder + page.file);
+    std::vector<std::string> pictures;
+    for (const Atlas::Page& page : atlas->pages)
+        pictures.push_back(folder + page.file);
+    // Through the cache, so that a scene's list of pictures, which names atlas pages, skips those already held.
+    const auto decoding =
+        atlas->pages.size() > 1 ? TextureCache::instance().decodeAhead(pictures) : PictureDecoder::Batch();
     std::vector<Ref<Texture>> pages;
-    for (Atlas::Page& page : atlas->pages) {
-        const Ref<Texture> texture = Texture::fromFile(folder + page.file);
+    for (std::size_t index = 0; index < atlas->pages.size(); ++index) {
+        Atlas::Page& page = atlas->pages[index];
+        const Ref<Texture> texture = TextureCache::instance().load(pictures[index]);
         if (!texture)
             return nullptr;
         if (page.size.width == 0 || page.size.height == 0)

@@ -36,7 +36,7 @@ private:
 
     std::string pathOfPagePicture(std::string_view kind) const;
 
-    /// The text's picture decodes while the page is built, and is forgotten if the entry takes another.
+    /// The text's and the dialogs' pictures decode while the page is built; the entry forgets those it did not take.
     std::optional<engine::PictureDecoder::Batch> textAhead;
     std::vector<Dialog> dialogs;
     std::string commonTextName;
