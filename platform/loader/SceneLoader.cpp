@@ -69,12 +69,6 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
                 pictures.push_back(name->str());
 }
 
-/// Holds a scene's pictures queued until the end of the frame, through the entry that follows its build.
-struct QueuedPictures : Object {
-    explicit QueuedPictures(PictureDecoder::Batch batch) : batch(std::move(batch)) {}
-    PictureDecoder::Batch batch;
-};
-
 bool isSceneFile(std::string_view bytes) {
     if (bytes.size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
@@ -96,7 +90,8 @@ Node* loadScene(std::string_view path) {
     const NodeRecord& root = *format::GetNode(bytes->data());
     std::vector<std::string> pictures;
     gatherPictures(root, pictures);
-    holdUntilFrameEnd(makeRef<QueuedPictures>(TextureCache::instance().decodeAhead(pictures)).get());
+    // The entry that follows the build takes the rest.
+    TextureCache::instance().decodeAheadThisFrame(pictures);
     return buildTree(root);
 }
 

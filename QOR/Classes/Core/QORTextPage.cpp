@@ -14,14 +14,14 @@ bool QORTextPage::init() {
     std::vector<std::string> pictures{pathOfPagePicture("text")};
     for (int index = 1; files::exists(pathOfPagePicture(fmt::format("dialog_{}", index))); ++index)
         pictures.push_back(pathOfPagePicture(fmt::format("dialog_{}", index)));
-    textAhead.emplace(TextureCache::instance().decodeAhead(pictures));
+    // The entry, in this frame, takes them.
+    TextureCache::instance().decodeAheadThisFrame(pictures);
     return QORPage::init();
 }
 
 void QORTextPage::onEnter() {
     QORPage::onEnter();
     renderText(nullptr, visibleSize().center(), "", 255);
-    textAhead.reset();
     onEnterFinished = true;
 }
 
