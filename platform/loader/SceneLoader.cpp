@@ -41,8 +41,7 @@ Node* buildTree(const NodeRecord& record) {
     return node;
 }
 
-/// The pictures that the records name, in the order in which their nodes are built, so that they decode ahead.
-void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures) {
+void gatherRecordPictures(const NodeRecord& record, std::vector<std::string>& pictures) {
     const auto add = [&](const flatbuffers::String* name) {
         if (name && name->size())
             pictures.push_back(name->str());
@@ -56,7 +55,18 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
     }
     if (record.children())
         for (const NodeRecord* child : *record.children())
-            gatherPictures(*child, pictures);
+            gatherRecordPictures(*child, pictures);
+}
+
+/// The pictures of a scene in the order in which its build and entry take them, so that they decode ahead: those
+/// that the records name, as their nodes are built, then the root's list of the others, which the build's particle
+/// systems and the entry's skeletons and code take later.
+void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures) {
+    gatherRecordPictures(record, pictures);
+    if (record.pictures())
+        for (const flatbuffers::String* name : *record.pictures())
+            if (name->size())
+                pictures.push_back(name->str());
 }
 
 bool isSceneFile(std::string_view bytes) {
@@ -80,7 +90,8 @@ Node* loadScene(std::string_view path) {
     const NodeRecord& root = *format::GetNode(bytes->data());
     std::vector<std::string> pictures;
     gatherPictures(root, pictures);
-    const auto decoding = TextureCache::instance().decodeAhead(pictures);
+    // The entry that follows the build takes the rest.
+    TextureCache::instance().decodeAheadThisFrame(pictures);
     return buildTree(root);
 }
 

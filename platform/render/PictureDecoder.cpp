@@ -175,19 +175,25 @@ PictureDecoder::Batch::~Batch() {
     if (queued.empty())
         return;
     Queue& queue = *instance().running();
-    const std::lock_guard lock(queue.mutex);
-    for (const std::shared_ptr<Job>& job : queued) {
-        const auto known = queue.byKey.find(job->key);
-        if (known == queue.byKey.end() || known->second != job)
-            continue; // Taken.
-        queue.byKey.erase(known);
-        job->forgotten = true;
-        if (job->state == Job::State::Waiting)
-            std::erase(queue.waiting, job);
-        else if (job->state == Job::State::Done)
-            queue.release(*job);
+    std::vector<std::string> untaken;
+    {
+        const std::lock_guard lock(queue.mutex);
+        for (const std::shared_ptr<Job>& job : queued) {
+            const auto known = queue.byKey.find(job->key);
+            if (known == queue.byKey.end() || known->second != job)
+                continue; // Taken.
+            queue.byKey.erase(known);
+            job->forgotten = true;
+            if (job->state == Job::State::Waiting)
+                std::erase(queue.waiting, job);
+            else if (job->state == Job::State::Done)
+                queue.release(*job);
+            untaken.push_back(job->key);
+        }
     }
     queue.workers.notify_all();
+    for (const std::string& key : untaken)
+        instance().forgotten.send(key);
 }
 
 void PictureDecoder::Batch::add(const std::string& key) {
@@ -210,14 +216,18 @@ void PictureDecoder::Batch::add(const std::string& key) {
 std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
     const auto decodeHere = [key] { return lookedOver(Image::fromFile(key)); };
     if (!queue || queue->owner != getpid())
-        return decodeHere();
+        return taken.send(key, false), decodeHere();
 
     std::unique_lock lock(queue->mutex);
     const auto known = queue->byKey.find(std::string(key));
     if (known == queue->byKey.end())
-        return lock.unlock(), decodeHere();
+        return lock.unlock(), taken.send(key, false), decodeHere();
     const std::shared_ptr<Job> job = std::move(known->second);
     queue->byKey.erase(known);
+    // A listener may call in.
+    lock.unlock();
+    taken.send(key, true);
+    lock.lock();
     if (job->state == Job::State::Waiting) {
         // Sooner here than behind the others.
         std::erase(queue->waiting, job);

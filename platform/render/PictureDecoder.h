@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "render/Texture.h"
 
 #include <memory>
@@ -43,6 +44,11 @@ public:
     /// The picture queued for this path, waited for, or else decoded here; a missing file is reported, an
     /// undecodable one logged, as by Image::fromFile.
     std::optional<DecodedPicture> take(std::string_view path);
+
+    /// For tools that watch what is decoded ahead, sent on the main thread with the path as queued: each picture
+    /// taken, and whether it was queued; each queued picture that its batch forgot untaken.
+    Event<std::string_view, bool> taken;
+    Event<std::string_view> forgotten;
 
 private:
     struct Queue;

@@ -6,11 +6,18 @@
 #include <GLES2/gl2.h>
 
 #include <cstring>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 Texture::Usage inUse;
+
+/// Live textures by the file they were made from.
+std::unordered_map<std::string, int>& fromFiles() {
+    static auto& held = *new std::unordered_map<std::string, int>;
+    return held;
+}
 
 /// Sampling repeats a texture's edge, so ink that touches the edge reaches this far beyond it.
 constexpr float beyondEdge = 1 << 16;
@@ -165,6 +172,8 @@ Texture::Texture() {
 
 Texture::~Texture() {
     --inUse.count;
+    if (const auto held = fromFiles().find(file); !file.empty() && held != fromFiles().end() && --held->second == 0)
+        fromFiles().erase(held);
     resize(0, 0);
 }
 
@@ -178,8 +187,13 @@ Ref<Texture> Texture::fromFile(std::string_view path) {
         return nullptr;
     Ref<Texture> texture = new Texture;
     texture->file = path;
+    ++fromFiles()[texture->file];
     texture->adoptAndRelease(decoded->image, std::move(decoded->ink));
     return texture;
+}
+
+bool Texture::isHeld(std::string_view path) {
+    return fromFiles().contains(std::string(path));
 }
 
 Ref<Texture> Texture::fromImage(Image image) {

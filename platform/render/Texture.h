@@ -16,6 +16,8 @@ public:
     /// Null when the file is missing or undecodable. TextureCache shares the result.
     static Ref<Texture> fromFile(std::string_view path);
     static Ref<Texture> fromImage(Image image);
+    /// Whether a texture made from that file, as named to fromFile, exists, cached or not.
+    static bool isHeld(std::string_view path);
     /// For a Framebuffer to draw into. Its pixels outlive the context only through Renderer::prepareForContextLoss.
     static Ref<Texture> blank(int width, int height, PixelFormat format);
 

@@ -28,9 +28,24 @@ Ref<Texture> TextureCache::load(std::string_view path) {
 PictureDecoder::Batch TextureCache::decodeAhead(std::span<const std::string> paths) const {
     PictureDecoder::Batch batch;
     for (const std::string& path : paths)
-        if (std::string fullPath = files::fullPath(path); !fullPath.empty() && !byFullPath.contains(fullPath))
+        // A skeleton's atlas pages are held outside the cache.
+        if (std::string fullPath = files::fullPath(path);
+            !fullPath.empty() && !byFullPath.contains(fullPath) && !Texture::isHeld(fullPath))
             batch.add(fullPath);
     return batch;
+}
+
+namespace {
+
+struct QueuedPictures : Object {
+    explicit QueuedPictures(PictureDecoder::Batch batch) : batch(std::move(batch)) {}
+    PictureDecoder::Batch batch;
+};
+
+} // namespace
+
+void TextureCache::decodeAheadThisFrame(std::span<const std::string> paths) const {
+    holdUntilFrameEnd(makeRef<QueuedPictures>(decodeAhead(paths)).get());
 }
 
 void TextureCache::removeUnused() {

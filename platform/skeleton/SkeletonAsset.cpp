@@ -15,13 +15,21 @@ std::shared_ptr<const SkeletonAsset> readAsset(std::string_view jsonPath, std::s
         return nullptr;
 
     const std::string folder = files::folderOf(atlasPath);
+    // By full path, as a scene's list of pictures queues atlas pages to decode ahead.
+    std::vector<std::string> pictures;
+    for (const Atlas::Page& page : atlas->pages) {
+        const std::string file = folder + page.file;
+        std::string found = files::fullPath(file);
+        pictures.push_back(found.empty() ? file : std::move(found));
+    }
     PictureDecoder::Batch decoding;
-    if (atlas->pages.size() > 1)
-        for (const Atlas::Page& page : atlas->pages)
-            decoding.add(folder + page.file);
+    if (pictures.size() > 1)
+        for (const std::string& picture : pictures)
+            decoding.add(picture);
     std::vector<Ref<Texture>> pages;
-    for (Atlas::Page& page : atlas->pages) {
-        const Ref<Texture> texture = Texture::fromFile(folder + page.file);
+    for (std::size_t index = 0; index < atlas->pages.size(); ++index) {
+        Atlas::Page& page = atlas->pages[index];
+        const Ref<Texture> texture = Texture::fromFile(pictures[index]);
         if (!texture)
             return nullptr;
         if (page.size.width == 0 || page.size.height == 0)

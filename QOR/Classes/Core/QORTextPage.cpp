@@ -1,5 +1,6 @@
 #include "Core/QORTextPage.h"
 
+#include "files/FileSystem.h"
 #include "render/TextureCache.h"
 #include "scene/Screen.h"
 
@@ -8,15 +9,19 @@
 using namespace engine;
 
 bool QORTextPage::init() {
-    const std::string text = pathOfPagePicture("text");
-    textAhead.emplace(TextureCache::instance().decodeAhead({&text, 1}));
+    // The dialogs are in the reader's language, which the scene's list of pictures cannot know; pages show most of
+    // them as they enter.
+    std::vector<std::string> pictures{pathOfPagePicture("text")};
+    for (int index = 1; files::exists(pathOfPagePicture(fmt::format("dialog_{}", index))); ++index)
+        pictures.push_back(pathOfPagePicture(fmt::format("dialog_{}", index)));
+    // The entry, in this frame, takes them.
+    TextureCache::instance().decodeAheadThisFrame(pictures);
     return QORPage::init();
 }
 
 void QORTextPage::onEnter() {
     QORPage::onEnter();
     renderText(nullptr, visibleSize().center(), "", 255);
-    textAhead.reset();
     onEnterFinished = true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/QORPage.h"
-#include "render/PictureDecoder.h"
 #include "scene/Sprite.h"
 
 /// A page with narration: pictures of its text and dialogs in the reader's language.
@@ -36,8 +35,6 @@ private:
 
     std::string pathOfPagePicture(std::string_view kind) const;
 
-    /// The text's picture decodes while the page is built, and is forgotten if the entry takes another.
-    std::optional<engine::PictureDecoder::Batch> textAhead;
     std::vector<Dialog> dialogs;
     std::string commonTextName;
     bool onEnterFinished = false;

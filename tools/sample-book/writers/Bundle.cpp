@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view bundleKeys =
     "palette drawings sounds skeletons images emitters sheets scenes sharedTexts labels plists";
-constexpr std::string_view pageKeys = "text textAt dialogs audio track";
+constexpr std::string_view pageKeys = "text textAt dialogs audio track pictures";
 
 bool isPerDevice(const std::string& path) {
     return path.find("{device}") != path.npos;
@@ -159,6 +159,7 @@ void writeSource(const Source& source, const Kit& kit, Output& output,
             within(section + ": " + entry.key(), [&] { write(entry); });
     };
     each("skeletons", [&](const Json& entry) {
+        workshop.definitions.emplace(entry.key(), entry);
         workshop.skeletons[entry.key()] = writeSkeleton(entry.key(), entry, style, output);
     });
     each("images", [&](const Json& entry) { writeImages(entry, style, output); });

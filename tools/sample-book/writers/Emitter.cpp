@@ -5,13 +5,29 @@
 
 namespace sample {
 
-void writeEmitter(const std::string& path, const Json& source, const Style& style, Output& output) {
+namespace {
+
+Json settingsOf(const Json& source, const Style& style) {
     const Json overrides = source.expanded("preset");
-    const Json& defaults = style.kit->particles["defaults"];
     const Json& preset = style.kit->particles[overrides["preset"].string("dust")];
     if (!preset)
         fail("unknown particle preset {}", overrides["preset"].dump());
-    const Json settings = defaults.with(preset).with(overrides);
+    return style.kit->particles["defaults"].with(preset).with(overrides);
+}
+
+std::string textureName(const Json& settings, const Style& style) {
+    return style.identify(settings["art"]) + ".png";
+}
+
+} // namespace
+
+std::string emitterTexture(const std::string& path, const Json& source, const Style& style) {
+    return std::filesystem::path(path).replace_filename(textureName(settingsOf(source, style), style)).string();
+}
+
+void writeEmitter(const std::string& path, const Json& source, const Style& style, Output& output) {
+    const Json settings = settingsOf(source, style);
+    const Json& defaults = style.kit->particles["defaults"];
 
     Json plist;
     const Color color = style.color(settings["color"].string());
@@ -31,7 +47,7 @@ void writeEmitter(const std::string& path, const Json& source, const Style& styl
         plist.set(setting.key(), setting);
     }
 
-    const std::string texture = style.identify(settings["art"]) + ".png";
+    const std::string texture = textureName(settings, style);
     plist.set("textureFileName", texture);
     output.writePicture(std::filesystem::path(path).replace_filename(texture), renderArt(settings["art"], style));
     output.writePlist(path, plist);

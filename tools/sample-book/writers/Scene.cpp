@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace sample {
 namespace {
@@ -83,7 +84,19 @@ public:
         const double shrink = root["fit"].string() == "container" ? device.scale() : 1;
         if (!root["size"] && !root["zone"])
             root.set("size", Json::array({device.size.x / shrink, device.size.y / shrink}));
-        return build(root, {device.scale(), {device.left(), 0}, device.size}, style);
+        Built built = build(root, {device.scale(), {device.left(), 0}, device.size}, style);
+        for (const Json& picture : root["pictures"].list())
+            entered.push_back(picture.string());
+        // Whatever the records name the loader queues already.
+        std::vector<std::string> beyond;
+        for (std::string& picture : taken)
+            if (std::ranges::count(beyond, picture) == 0 && !named.contains(picture))
+                beyond.push_back(std::move(picture));
+        for (std::string& picture : entered)
+            if (std::ranges::count(beyond, picture) == 0 && !named.contains(picture))
+                beyond.push_back(std::move(picture));
+        built.node->pictures = std::move(beyond);
+        return built;
     }
 
 private:
@@ -184,8 +197,10 @@ private:
                 built.node->children.push_back(std::move(result.node));
             });
         }
-        for (const Json& skeleton : source["skeleton"].list())
+        for (const Json& skeleton : source["skeleton"].list()) {
             shown.emplace_back(0, poseOf(skeleton, style));
+            entered.push_back(atlasOf(skeleton));
+        }
         std::ranges::stable_sort(shown, {}, [](const auto& entry) { return entry.first; });
         for (const auto& [z, layers] : shown)
             built.layers.insert(built.layers.end(), layers.begin(), layers.end());
@@ -200,10 +215,20 @@ private:
         return found == workshop.skeletons.end() ? std::vector<Layer>() : found->second;
     }
 
+    /// A view loads its skeletons as it enters, after its children.
+    std::string atlasOf(const Json& skeleton) const {
+        const std::string name = skeleton.expanded("name")["name"].string();
+        const auto defined = workshop.definitions.find(name);
+        return skeletonPicture(name, skeleton.isObject()                     ? skeleton
+                                     : defined != workshop.definitions.end() ? defined->second
+                                                                             : skeleton);
+    }
+
     void addBackdrop(Built& built, const Json& art, const Style& style) {
         const Picture picture = within("backdrop", [&] { return renderBackdrop(art, style, device); });
         format::SpriteT sprite;
         sprite.image = fmt::format("Art/{}_{}.jpg", style.identify(art), device.pathName);
+        named.insert(sprite.image);
         workshop.output.writePicture(sprite.image, picture);
         auto node = std::make_unique<format::NodeT>();
         node->name = "backdrop";
@@ -234,6 +259,7 @@ private:
     std::optional<Picture> addContent(format::NodeT& node, const Json& source, const Style& style) {
         if (source["art"] || source["image"]) {
             auto [path, picture] = pictureOf(source["art"] ? source["art"] : source["image"], source, style);
+            named.insert(path);
             format::SpriteT sprite;
             sprite.image = path;
             sprite.blend = blendOf(source["blend"]);
@@ -247,6 +273,8 @@ private:
             format::ButtonT button;
             button.image = path;
             button.pressed_image = pictureOf(source["pressed"], source, style).first;
+            named.insert(path);
+            named.insert(button.pressed_image);
             node.content.Set(std::move(button));
             return picture;
         }
@@ -265,6 +293,8 @@ private:
         particles.file = isFile ? source.string() : "Particles/" + style.identify(source) + ".plist";
         if (!isFile && !workshop.output.holds(particles.file))
             writeEmitter(particles.file, source, style, workshop.output);
+        if (!isFile)
+            taken.push_back(emitterTexture(particles.file, source, style));
         return particles;
     }
 
@@ -300,6 +330,10 @@ private:
 
     const Device& device;
     Workshop& workshop;
+    /// The pictures that the records name, and those beyond them that the build and then the entry take.
+    std::set<std::string> named;
+    std::vector<std::string> taken;
+    std::vector<std::string> entered;
 };
 
 } // namespace

@@ -21,6 +21,8 @@ struct Workshop {
     std::map<std::string, std::pair<std::string, Picture>> pictures;
     /// Set-up poses by skeleton name.
     std::map<std::string, std::vector<Layer>> skeletons;
+    /// The source's "skeletons", by name.
+    std::map<std::string, Json> definitions;
 };
 
 /// Writes a scene file and all that its nodes define. Returns what it shows at rest, in screen points, back to front.

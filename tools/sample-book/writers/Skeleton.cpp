@@ -14,7 +14,9 @@ namespace {
 /// Attachments state their own size, so large ones can do with fewer pixels.
 constexpr double largestRegion = 1100;
 
-std::string pathOf(const std::string& name) {
+std::string pathOf(const std::string& name, const Json& source) {
+    if (source["path"])
+        return source["path"].string();
     const auto words = split(name, "_");
     if (words.size() < 3)
         fail("a skeleton is named spine_<word>_p<page>_<element>, or has a \"path\"");
@@ -196,9 +198,12 @@ cairo_matrix_t transformOf(Vec position, double rotation, Vec scale) {
 std::vector<Layer> writeSkeleton(const std::string& name, const Json& source, const Style& style, Output& output) {
     return within("skeleton " + name, [&] {
         source.allow("name path palette size art hit parts skins animations");
-        return SkeletonWriter(source, style.under(source))
-            .write(source["path"] ? source["path"].string() : pathOf(name), output);
+        return SkeletonWriter(source, style.under(source)).write(pathOf(name, source), output);
     });
+}
+
+std::string skeletonPicture(const std::string& name, const Json& source) {
+    return pathOf(name, source) + ".png";
 }
 
 } // namespace sample
