@@ -26,7 +26,15 @@ public:
     /// Pictures queued together and forgotten, unless taken, when it ends.
     class Batch {
     public:
-        Batch() = default;
+        enum class For {
+            /// A scene being built, whose loads follow at once.
+            Building,
+            /// A scene that may be built later. Its pixels wait longer, beside everything on stage, so they have a
+            /// bound of their own; a picture beyond it is left for the loads, and nothing waits for a later one.
+            Later,
+        };
+
+        explicit Batch(For use = For::Building) : use(use) {}
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         Batch(Batch&&) = default;
@@ -36,13 +44,25 @@ public:
         /// Queues the file unless it is queued already, to be taken by the same path. Reports nothing.
         void add(const std::string& path);
 
+        /// Its scene is being built now: what has not started decodes before any picture of a later scene.
+        void nowBuilding();
+
     private:
+        For use;
         std::vector<std::shared_ptr<Job>> queued;
     };
 
     /// The picture queued for this path, waited for, or else decoded here; a missing file is reported, an
     /// undecodable one logged, as by Image::fromFile.
     std::optional<DecodedPicture> take(std::string_view path);
+
+    /// The pictures of later scenes, whether queued now or since taken over by a scene being built and not yet taken.
+    struct Ahead {
+        int pending = 0; ///< Still to decode.
+        int decoded = 0; ///< Held.
+        std::size_t bytes = 0;
+    };
+    Ahead ahead();
 
 private:
     struct Queue;

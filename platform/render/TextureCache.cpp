@@ -25,8 +25,9 @@ Ref<Texture> TextureCache::load(std::string_view path) {
     return texture;
 }
 
-PictureDecoder::Batch TextureCache::decodeAhead(std::span<const std::string> paths) const {
-    PictureDecoder::Batch batch;
+PictureDecoder::Batch TextureCache::decodeAhead(std::span<const std::string> paths,
+                                                PictureDecoder::Batch::For use) const {
+    PictureDecoder::Batch batch(use);
     for (const std::string& path : paths)
         if (std::string fullPath = files::fullPath(path); !fullPath.empty() && !byFullPath.contains(fullPath))
             batch.add(fullPath);

@@ -19,7 +19,9 @@ public:
 
     /// Starts decoding those of the files that are there and not cached, for the loads that follow while the batch
     /// lives. Reports nothing: the loads do.
-    [[nodiscard]] PictureDecoder::Batch decodeAhead(std::span<const std::string> paths) const;
+    [[nodiscard]] PictureDecoder::Batch
+    decodeAhead(std::span<const std::string> paths,
+                PictureDecoder::Batch::For use = PictureDecoder::Batch::For::Building) const;
 
     /// Drops the textures that nothing else holds.
     void removeUnused();
