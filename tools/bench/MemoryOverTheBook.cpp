@@ -133,7 +133,8 @@ void memoryOverTheBook(benchmark::State& state) {
             rises.emplace_back(megabytesOf("VmHWM") - before, name);
             const Texture::Usage textures = Texture::usage();
             const Holding now = holding(name);
-            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB ({:6.1f} MB resident at rest with {} pictures of {:5.1f} MB "
+            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB ({:6.1f} MB resident at rest with {} pictures of "
+                       "{:5.1f} MB "
                        "decoded ahead); {} textures, {:6.1f} MB ({:6.1f} MB while it turned); {:6.1f} MB more of the "
                        "heap in use, {:6.1f} MB free in it\n",
                        name, now.resident - empty, megabytesOf("VmHWM") - empty, resting - empty, ahead.decoded,
