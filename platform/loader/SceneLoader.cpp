@@ -6,6 +6,8 @@
 
 #include <scene_generated.h>
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -69,6 +71,26 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
                 pictures.push_back(name->str());
 }
 
+/// Its pictures, while its load has not come.
+struct SceneAhead {
+    std::string path;
+    PictureDecoder::Batch pictures;
+};
+
+std::optional<SceneAhead>& sceneAhead() {
+    static auto& ahead = *new std::optional<SceneAhead>;
+    return ahead;
+}
+
+std::optional<std::string> readQuietly(std::string_view path) {
+    const std::string file = files::fullPath(path);
+    std::ifstream stream(file, std::ios::binary);
+    if (file.empty() || !stream)
+        return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    return stream.bad() ? std::nullopt : std::optional(std::move(bytes));
+}
+
 bool isSceneFile(std::string_view bytes) {
     if (bytes.size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
@@ -80,6 +102,14 @@ bool isSceneFile(std::string_view bytes) {
 } // namespace
 
 Node* loadScene(std::string_view path) {
+    // Taken over for the build and the entry, which end with the frame; another scene's pictures go before this
+    // one's are decoded.
+    if (sceneAhead() && sceneAhead()->path == path) {
+        sceneAhead()->pictures.nowBuilding();
+        TextureCache::holdThisFrame(std::move(sceneAhead()->pictures));
+    }
+    dropSceneAhead();
+
     const auto bytes = files::read(path);
     if (!bytes)
         return nullptr;
@@ -93,6 +123,23 @@ Node* loadScene(std::string_view path) {
     // The entry that follows the build takes the rest.
     TextureCache::instance().decodeAheadThisFrame(pictures);
     return buildTree(root);
+}
+
+void decodeSceneAhead(std::string_view path) {
+    if (sceneAhead() && sceneAhead()->path == path)
+        return;
+    dropSceneAhead();
+    const auto bytes = readQuietly(path);
+    if (!bytes || !isSceneFile(*bytes))
+        return;
+    std::vector<std::string> pictures;
+    gatherPictures(*format::GetNode(bytes->data()), pictures);
+    sceneAhead().emplace(SceneAhead{std::string(path),
+                                    TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later)});
+}
+
+void dropSceneAhead() {
+    sceneAhead().reset();
 }
 
 void registerReader(std::string_view name, NodeReader* (*instance)()) {

@@ -90,6 +90,7 @@ void premultiplyPixels(std::uint8_t* pixel, std::uint8_t* const end) {
 struct PngInput {
     const char* data;
     std::size_t size;
+    const std::atomic<bool>* abandoned;
     std::size_t at = 0;
 };
 
@@ -97,6 +98,8 @@ void readPngInput(png_structp png, png_bytep into, png_size_t length) {
     auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
     if (input->size - input->at < length)
         png_error(png, "truncated");
+    if (input->abandoned && input->abandoned->load(std::memory_order_relaxed))
+        png_error(png, "abandoned");
     std::memcpy(into, input->data + input->at, length);
     input->at += length;
 }
@@ -158,14 +161,14 @@ bool readPlainRows(png_structp png, std::uint8_t* pixels, const PlainPng* header
 /// Reads the decoders' results into an image and says what the file told of its alpha.
 struct ImageDecoding {
     /// Nothing when the picture is not of the plain kind.
-    static std::optional<std::optional<Image>> plainPng(std::string_view bytes) {
+    static std::optional<std::optional<Image>> plainPng(std::string_view bytes, const std::atomic<bool>* abandoned) {
         const PngReader reader;
         png_structp png = reader.png;
         png_infop info = reader.info;
         if (!info)
             return std::nullopt;
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-        PngInput input{bytes.data(), bytes.size()};
+        PngInput input{bytes.data(), bytes.size(), abandoned};
         png_set_read_fn(png, &input, readPngInput);
 
         PlainPng header;
@@ -178,8 +181,8 @@ struct ImageDecoding {
         return std::optional(std::move(image));
     }
 
-    static std::optional<Image> png(std::string_view bytes) {
-        if (auto plain = plainPng(bytes))
+    static std::optional<Image> png(std::string_view bytes, const std::atomic<bool>* abandoned) {
+        if (auto plain = plainPng(bytes, abandoned))
             return std::move(*plain);
         png_image png{.version = PNG_IMAGE_VERSION};
         const PngReading cleanUp(&png, png_image_free);
@@ -240,9 +243,9 @@ void PixelMemory::deallocate(std::uint8_t* memory, std::size_t bytes) noexcept {
 Image::Image(int width, int height)
     : columns(width), rows(height), channels(sizeof(Rgba) * static_cast<std::size_t>(width) * height) {}
 
-std::optional<Image> Image::decode(std::string_view bytes) {
+std::optional<Image> Image::decode(std::string_view bytes, const std::atomic<bool>* abandoned) {
     ++attempts;
-    return isJpeg(bytes) ? ImageDecoding::jpeg(bytes) : ImageDecoding::png(bytes);
+    return isJpeg(bytes) ? ImageDecoding::jpeg(bytes) : ImageDecoding::png(bytes, abandoned);
 }
 
 std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "base/Color.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -36,8 +37,9 @@ public:
     /// Transparent.
     Image(int width, int height);
 
-    /// Nothing unless the bytes are a whole PNG or JPEG picture. Any thread may decode.
-    static std::optional<Image> decode(std::string_view bytes);
+    /// Nothing unless the bytes are a whole PNG or JPEG picture. Any thread may decode. Once `abandoned` is set, a
+    /// plain PNG stops early, with nothing.
+    static std::optional<Image> decode(std::string_view bytes, const std::atomic<bool>* abandoned = nullptr);
     /// Width and height from the header of a PNG or JPEG picture, without decoding a pixel; nothing for any other.
     static std::optional<std::pair<int, int>> measure(std::string_view bytes);
     /// A missing file is reported, an undecodable one logged.

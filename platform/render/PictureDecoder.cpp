@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -20,9 +21,11 @@ struct PictureDecoder::Job {
     std::string key;
     std::string file;
     enum class State { Waiting, Decoding, Done } state = State::Waiting;
-    bool urgent = false;    ///< The main thread waits for it.
-    bool forgotten = false; ///< Its batch ended before it was taken.
-    std::size_t bytes = 0;  ///< What it holds of the budget.
+    bool later = false;                  ///< For a scene to come: held within its own bound.
+    bool urgent = false;                 ///< The main thread waits for it.
+    bool forgotten = false;              ///< Its batch ended before it was taken.
+    std::atomic<bool> abandoned = false; ///< Forgotten while it decodes.
+    std::size_t bytes = 0;               ///< What it holds of the budget.
     bool unread = false;
     std::optional<DecodedPicture> picture;
 };
@@ -35,6 +38,10 @@ using Job = PictureDecoder::Job;
 /// pictures beyond this much, unless the main thread waits for one or nothing is held. More raised the book's memory
 /// peak over a turn; this much keeps it below what decoding one picture at a time reached.
 constexpr std::size_t budget = 24 << 20;
+
+/// The pixels of a scene to come wait beside those on stage until it is built, when they become its textures: the
+/// largest page of the sample book, with room. Within that, a rest holds no more than the turn to that page will.
+constexpr std::size_t laterBound = 96 << 20;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
 using FileBytes = std::vector<std::uint8_t, PixelMemory>;
@@ -71,8 +78,13 @@ struct PictureDecoder::Queue {
     std::condition_variable workers;
     std::condition_variable mainThread;
     std::deque<std::shared_ptr<Job>> waiting;
+    /// Started only when nothing waits above.
+    std::deque<std::shared_ptr<Job>> waitingForLater;
     std::unordered_map<std::string, std::shared_ptr<Job>> byKey;
     std::size_t held = 0;
+    std::size_t heldForLater = 0;
+    int heldPicturesForLater = 0;
+    int decodingForLater = 0;
     bool stopping = false;
     std::vector<std::thread> threads;
     pid_t owner = getpid();
@@ -88,12 +100,14 @@ struct PictureDecoder::Queue {
     void work() {
         std::unique_lock lock(mutex);
         for (;;) {
-            workers.wait(lock, [&] { return stopping || !waiting.empty(); });
+            workers.wait(lock, [&] { return stopping || !waiting.empty() || !waitingForLater.empty(); });
             if (stopping)
                 return;
-            const std::shared_ptr<Job> job = std::move(waiting.front());
-            waiting.pop_front();
+            auto& from = waiting.empty() ? waitingForLater : waiting;
+            const std::shared_ptr<Job> job = std::move(from.front());
+            from.pop_front();
             job->state = Job::State::Decoding;
+            decodingForLater += job->later;
             lock.unlock();
 
             // What fails for want of memory is tried again on the main thread, and fails there as it would have.
@@ -106,15 +120,23 @@ struct PictureDecoder::Queue {
             const auto size = bytes ? Image::measure(viewOf(*bytes)) : std::nullopt;
             const std::size_t need = size ? sizeof(Rgba) * size->first * size->second : 0;
             lock.lock();
-            workers.wait(
-                lock, [&] { return stopping || job->urgent || job->forgotten || held == 0 || held + need <= budget; });
+            if (job->later && !job->urgent && heldForLater + need > laterBound) {
+                // Its scene's own load decodes it, if that comes.
+                giveUp(job);
+                continue;
+            }
+            if (!job->later)
+                workers.wait(lock, [&] {
+                    return stopping || job->urgent || job->forgotten || held == 0 || held + need <= budget;
+                });
             std::optional<DecodedPicture> picture;
             if (bytes && !job->forgotten) {
-                held += need;
+                (job->later ? heldForLater : held) += need;
+                heldPicturesForLater += job->later;
                 job->bytes = need;
                 lock.unlock();
                 try {
-                    picture = lookedOver(Image::decode(viewOf(*bytes)));
+                    picture = lookedOver(Image::decode(viewOf(*bytes), &job->abandoned));
                 } catch (const std::bad_alloc&) {
                     unread = true;
                 }
@@ -123,15 +145,32 @@ struct PictureDecoder::Queue {
             }
             job->unread = unread;
             job->picture = std::move(picture);
-            job->state = Job::State::Done;
+            finish(*job);
             if (job->forgotten)
                 release(*job);
-            mainThread.notify_all();
         }
     }
 
+    void finish(Job& job) {
+        job.state = Job::State::Done;
+        decodingForLater -= job.later;
+        mainThread.notify_all();
+    }
+
+    void giveUp(const std::shared_ptr<Job>& job) {
+        if (const auto known = byKey.find(job->key); known != byKey.end() && known->second == job)
+            byKey.erase(known);
+        job->forgotten = true;
+        job->unread = true;
+        finish(*job);
+    }
+
+    std::deque<std::shared_ptr<Job>>& queueOf(const Job& job) { return job.later ? waitingForLater : waiting; }
+
     void release(Job& job) {
-        held -= std::exchange(job.bytes, 0);
+        if (job.bytes)
+            heldPicturesForLater -= job.later;
+        (job.later ? heldForLater : held) -= std::exchange(job.bytes, 0);
         job.picture.reset();
         workers.notify_all();
     }
@@ -184,8 +223,10 @@ PictureDecoder::Batch::~Batch() {
                 continue; // Taken.
             queue.byKey.erase(known);
             job->forgotten = true;
+            // What is left of its pixels would be held beside whatever is built next.
+            job->abandoned = true;
             if (job->state == Job::State::Waiting)
-                std::erase(queue.waiting, job);
+                std::erase(queue.queueOf(*job), job);
             else if (job->state == Job::State::Done)
                 queue.release(*job);
             untaken.push_back(job->key);
@@ -206,11 +247,38 @@ void PictureDecoder::Batch::add(const std::string& key) {
         auto& job = queue.byKey[key];
         if (job)
             return;
-        job = std::make_shared<Job>(Job{.key = key, .file = std::move(file)});
-        queue.waiting.push_back(job);
+        job = std::make_shared<Job>();
+        job->key = key;
+        job->file = std::move(file);
+        job->later = use == For::Later;
+        queue.queueOf(*job).push_back(job);
         queued.push_back(job);
     }
     queue.workers.notify_all();
+}
+
+void PictureDecoder::Batch::nowBuilding() {
+    if (use == For::Building)
+        return;
+    use = For::Building;
+    Queue& queue = *instance().running();
+    const std::lock_guard lock(queue.mutex);
+    for (const std::shared_ptr<Job>& job : queued)
+        if (const auto known = queue.byKey.find(job->key);
+            known != queue.byKey.end() && known->second == job && job->state == Job::State::Waiting && job->later) {
+            std::erase(queue.waitingForLater, job);
+            job->later = false;
+            queue.waiting.push_back(job);
+        }
+}
+
+PictureDecoder::Ahead PictureDecoder::ahead() {
+    if (!queue || queue->owner != getpid())
+        return {};
+    const std::lock_guard lock(queue->mutex);
+    return {.pending = static_cast<int>(queue->waitingForLater.size()) + queue->decodingForLater,
+            .decoded = queue->heldPicturesForLater,
+            .bytes = queue->heldForLater};
 }
 
 std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
@@ -230,7 +298,7 @@ std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
     lock.lock();
     if (job->state == Job::State::Waiting) {
         // Sooner here than behind the others.
-        std::erase(queue->waiting, job);
+        std::erase(queue->queueOf(*job), job);
         return lock.unlock(), decodeHere();
     }
 

@@ -27,7 +27,15 @@ public:
     /// Pictures queued together and forgotten, unless taken, when it ends.
     class Batch {
     public:
-        Batch() = default;
+        enum class For {
+            /// A scene being built, whose loads follow at once.
+            Building,
+            /// A scene that may be built later. Its pixels wait longer, beside everything on stage, so they have a
+            /// bound of their own; a picture beyond it is left for the loads, and nothing waits for a later one.
+            Later,
+        };
+
+        explicit Batch(For use = For::Building) : use(use) {}
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         Batch(Batch&&) = default;
@@ -37,7 +45,11 @@ public:
         /// Queues the file unless it is queued already, to be taken by the same path. Reports nothing.
         void add(const std::string& path);
 
+        /// Its scene is being built now: what has not started decodes before any picture of a later scene.
+        void nowBuilding();
+
     private:
+        For use;
         std::vector<std::shared_ptr<Job>> queued;
     };
 
@@ -49,6 +61,14 @@ public:
     /// taken, and whether it was queued; each queued picture that its batch forgot untaken.
     Event<std::string_view, bool> taken;
     Event<std::string_view> forgotten;
+
+    /// The pictures of later scenes, whether queued now or since taken over by a scene being built and not yet taken.
+    struct Ahead {
+        int pending = 0; ///< Still to decode.
+        int decoded = 0; ///< Held.
+        std::size_t bytes = 0;
+    };
+    Ahead ahead();
 
 private:
     struct Queue;

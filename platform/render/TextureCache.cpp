@@ -25,8 +25,9 @@ Ref<Texture> TextureCache::load(std::string_view path) {
     return texture;
 }
 
-PictureDecoder::Batch TextureCache::decodeAhead(std::span<const std::string> paths) const {
-    PictureDecoder::Batch batch;
+PictureDecoder::Batch TextureCache::decodeAhead(std::span<const std::string> paths,
+                                                PictureDecoder::Batch::For use) const {
+    PictureDecoder::Batch batch(use);
     for (const std::string& path : paths)
         // A skeleton's atlas pages are held outside the cache.
         if (std::string fullPath = files::fullPath(path);
@@ -45,7 +46,11 @@ struct QueuedPictures : Object {
 } // namespace
 
 void TextureCache::decodeAheadThisFrame(std::span<const std::string> paths) const {
-    holdUntilFrameEnd(makeRef<QueuedPictures>(decodeAhead(paths)).get());
+    holdThisFrame(decodeAhead(paths));
+}
+
+void TextureCache::holdThisFrame(PictureDecoder::Batch batch) {
+    holdUntilFrameEnd(makeRef<QueuedPictures>(std::move(batch)).get());
 }
 
 void TextureCache::removeUnused() {

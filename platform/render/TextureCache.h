@@ -19,9 +19,13 @@ public:
 
     /// Starts decoding those of the files that are there and not cached, for the loads that follow while the batch
     /// lives. Reports nothing: the loads do.
-    [[nodiscard]] PictureDecoder::Batch decodeAhead(std::span<const std::string> paths) const;
+    [[nodiscard]] PictureDecoder::Batch
+    decodeAhead(std::span<const std::string> paths,
+                PictureDecoder::Batch::For use = PictureDecoder::Batch::For::Building) const;
     /// The same for the loads until the end of the frame: a page's build and its entry.
     void decodeAheadThisFrame(std::span<const std::string> paths) const;
+    /// Keeps what a batch queued for the loads until the end of the frame.
+    static void holdThisFrame(PictureDecoder::Batch batch);
 
     /// Drops the textures that nothing else holds.
     void removeUnused();

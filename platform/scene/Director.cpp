@@ -46,14 +46,21 @@ void Director::step(float dt) {
     Agenda::stepAll(dt);
 
     bool sceneRetired = false;
+    bool replaced = false;
     if (current) {
         current->elapsed += Seconds(dt);
-        if (next.scene || current->elapsed + timeTolerance >= current->duration())
+        if (next.scene || current->elapsed + timeTolerance >= current->duration()) {
             sceneRetired = finishTransition();
+            replaced = true;
+        }
     }
-    if (next.scene)
+    if (next.scene) {
         sceneRetired |= beginReplacement();
+        replaced = true;
+    }
     releaseFrameHoldsAndPictures(sceneRetired);
+    if (replaced && running && !current && !next.scene)
+        sceneAtRest.send(*running);
 }
 
 bool Director::beginReplacement() {

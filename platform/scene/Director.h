@@ -44,6 +44,9 @@ public:
 
     /// Sent just before a scene enters.
     Event<Scene&> sceneEntering;
+    /// Sent at the end of the step in which a scene is left alone on stage: its entry transition over, no other
+    /// replacement asked for, and the scene it replaced gone with its pictures.
+    Event<Scene&> sceneAtRest;
 
 private:
     struct Replacement {

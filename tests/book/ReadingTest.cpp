@@ -1,6 +1,10 @@
 #include "Core/QORManager.h"
 #include "files/Settings.h"
+#include "loader/SceneLoader.h"
+#include "render/Image.h"
+#include "render/PictureDecoder.h"
 #include "support/Book.h"
+#include "support/FinishBackgroundWork.h"
 
 TEST_F(Book, TheIntroHandsOverToTheSavedPageAndItsMusic) {
     start({.chapter = storyChapter, .page = 3});
@@ -74,4 +78,38 @@ TEST_F(Book, TheLaunchCoverLeavesOnceThePageHasFadedIn) {
     play("read-on 20; await rest; read-back 20; await rest; wait 1");
     ASSERT_EQ(pageClass(), "greyfallow_p3");
     EXPECT_EQ(launched, counts()) << "nodes and draw calls at rest after the launch, then after a turn";
+}
+
+// At rest, the pictures of the next page decode; the turn to it decodes them no more, while a turn back and the menu
+// let them go first.
+TEST_F(Book, ThePageAfterTheOneAtRestDecodesAheadAndOnlyItsTurnTakesThePictures) {
+    using engine::Image;
+    using engine::PictureDecoder;
+    open({.chapter = storyChapter, .page = 29});
+    const PictureDecoder::Ahead ahead = picturesAheadOnceDecoded();
+    EXPECT_GT(ahead.decoded, 2);
+    EXPECT_EQ(ahead.pending, 0);
+
+    play("press menuButton; wait 1.3");
+    EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u) << "not beside the menu";
+    play("press closeMenuButton; wait 1.5");
+    EXPECT_EQ(picturesAheadOnceDecoded().decoded, ahead.decoded);
+
+    // The same turn, once with nothing ahead: the pictures that the build and the entry decode.
+    const auto decodedByTheTurn = [&] {
+        const std::size_t before = Image::decodings();
+        play("press rightButton; await page");
+        EXPECT_EQ(placeNow(), (Place{storyChapter, 30}));
+        EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
+        return Image::decodings() - before;
+    };
+    engine::dropSceneAhead();
+    const std::size_t withNothingAhead = decodedByTheTurn();
+    play("await rest");
+    ASSERT_GT(picturesAheadOnceDecoded().decoded, 0) << "page 31";
+    play("press leftButton; await page");
+    EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u) << "page 31's pictures went before page 29 was built";
+    play("await rest");
+    EXPECT_EQ(picturesAheadOnceDecoded().decoded, ahead.decoded);
+    EXPECT_EQ(decodedByTheTurn(), withNothingAhead - static_cast<std::size_t>(ahead.decoded));
 }

@@ -2,6 +2,7 @@
 
 #include "base/MainThread.h"
 #include "base/Time.h"
+#include "render/PictureDecoder.h"
 
 #include <thread>
 
@@ -11,4 +12,12 @@ inline void finishBackgroundWork() {
         engine::runPostedWork();
         std::this_thread::sleep_for(1ms);
     }
+}
+
+/// Waits for the decoders to finish the pictures of a later scene, and says what those hold.
+inline engine::PictureDecoder::Ahead picturesAheadOnceDecoded() {
+    using engine::PictureDecoder;
+    for (int waited = 0; PictureDecoder::instance().ahead().pending > 0 && waited < 20'000; ++waited)
+        std::this_thread::sleep_for(1ms);
+    return PictureDecoder::instance().ahead();
 }

@@ -228,6 +228,8 @@ struct PageFigures {
     double decodeMs = 0;
     std::size_t pictures = 0;
     double longestFrameMs = 0;        ///< The median over the turns to this page of each turn's longest frame, drawn.
+    PictureDecoder::Ahead ahead;      ///< At the first press of the turn that followed the longest rest.
+    int turnsWithAllAhead = 0;        ///< Of `builds`, those that found nothing of theirs still to decode.
     std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
     std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
     Times draw;                                ///< Processor time of the whole process.
@@ -327,6 +329,7 @@ struct Build {
     double processorMilliseconds = 0;
     double decodeProcessorMilliseconds = 0;
     std::size_t pictures = 0;
+    PictureDecoder::Ahead ahead; ///< Held for the next page at the first press.
 };
 
 /// Presses the button every half second until another page enters, then lets the transition end, drawing every
@@ -363,6 +366,8 @@ std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings
         const Node* button = drive::Driver::nodeNamed(buttonName);
         if (!button || !button->isVisible())
             return std::nullopt;
+        if (attempt == 0)
+            build.ahead = PictureDecoder::instance().ahead();
         book.down(drive::Driver::centerOf(*button));
         frame(Clock::now(), threadMilliseconds());
         const auto start = Clock::now();
@@ -420,12 +425,14 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, bench::PictureOpening
             processorRatios.push_back(build.processorMilliseconds / build.decodeProcessorMilliseconds);
         }
         built.buildFrames = std::max(built.buildFrames, build.frames);
+        built.turnsWithAllAhead += build.ahead.pending == 0;
         built.pictures = std::max(built.pictures, build.pictures);
     }
     built.buildMs = median(times);
     built.decodeMs = median(decoding);
     built.longestFrameMs = median(longestFrames);
     built.builds = static_cast<int>(builds.size());
+    built.ahead = builds.front().ahead;
     if (!ratios.empty()) {
         built.buildRatio = median(ratios);
         built.buildProcessorRatio = median(processorRatios);
@@ -538,16 +545,20 @@ Outcome readThrough(standin::DeviceClass device) {
         "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
         "decoding and uploading the pictures they read; longest: the longest frame of a turn to the page, drawn, "
         "from the first press to the end of the transition (wall time only: the drawing and whatever works "
-        "beside the main thread are in it); draw: a frame, against its pictures as plain quads and against a "
-        "frame that is only cleared.\n");
+        "beside the main thread are in it); ahead: the next page's pictures decoded and still to decode at the "
+        "first press after the longest rest, and of the builds those that found none still to decode; draw: a "
+        "frame, against its pictures as plain quads and against a frame that is only cleared.\n");
     for (const PageFigures& page : pages)
-        fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
-                   "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} | draw {:6.2f} ({:6.2f}) plain "
-                   "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
-                   page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
-                   page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
-                   page.buildFrames, page.pictures, page.longestFrameMs, page.draw.wall, page.draw.processor,
-                   page.plain.wall, page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
+        fmt::print(
+            "{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
+            "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} ahead {} + {}, {} of {} | draw {:6.2f} "
+            "({:6.2f}) plain "
+            "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
+            page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
+            page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
+            page.buildFrames, page.pictures, page.longestFrameMs, page.ahead.decoded, page.ahead.pending,
+            page.turnsWithAllAhead, page.builds, page.draw.wall, page.draw.processor, page.plain.wall,
+            page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
 
     fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
                "figures: the main thread's for work and builds, the whole process's for drawing, since the "
@@ -593,6 +604,14 @@ Outcome readThrough(standin::DeviceClass device) {
     fmt::print("A frame that is only cleared takes a median {:.3f} of the plain quads' processor time; above it, the "
                "drawing takes a median {:.3f} of what the plain quads take above it.\n",
                median(empty), median(aboveEmpty));
+    int turnsWithAllAhead = 0;
+    int turns = 0;
+    for (const PageFigures& page : pages) {
+        turnsWithAllAhead += page.turnsWithAllAhead;
+        turns += page.builds;
+    }
+    fmt::print("At {} of {} forward turns nothing of the next page's pictures was still to decode ahead.\n",
+               turnsWithAllAhead, turns);
     fmt::print("Machine load at the end: {}\n", machineLoad());
     return outcome;
 }

@@ -1,4 +1,5 @@
 #include "bench/SampleBook.h"
+#include "render/PictureDecoder.h"
 #include "render/Texture.h"
 
 #include <GLES2/gl2.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,11 @@ void memoryOverTheBook(benchmark::State& state) {
             // Pictures take their memory as they load; render targets and the turn's own only once drawn.
             book.wait(3s);
             book.draw();
+            // Real time, for the decoders; the book's clock stands still meanwhile.
+            for (int waited = 0; PictureDecoder::instance().ahead().pending > 0 && waited < 2000; ++waited)
+                std::this_thread::sleep_for(1ms);
+            const PictureDecoder::Ahead ahead = PictureDecoder::instance().ahead();
+            const double resting = megabytesOf("VmRSS");
             const auto look = [&] {
                 if (const double resident = megabytesOf("VmRSS"); resident > most.resident)
                     most = holding(name);
@@ -126,11 +133,13 @@ void memoryOverTheBook(benchmark::State& state) {
             rises.emplace_back(megabytesOf("VmHWM") - before, name);
             const Texture::Usage textures = Texture::usage();
             const Holding now = holding(name);
-            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB; {} textures, {:6.1f} MB ({:6.1f} MB while it "
-                       "turned); {:6.1f} MB more of the heap in use, {:6.1f} MB free in it\n",
-                       name, now.resident - empty, megabytesOf("VmHWM") - empty, textures.count,
-                       megabytes(textures.bytes), megabytes(turning), now.heap - emptyHeap - now.textures,
-                       megabytes(mallinfo2().fordblks));
+            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB ({:6.1f} MB resident at rest with {} pictures of "
+                       "{:5.1f} MB "
+                       "decoded ahead); {} textures, {:6.1f} MB ({:6.1f} MB while it turned); {:6.1f} MB more of the "
+                       "heap in use, {:6.1f} MB free in it\n",
+                       name, now.resident - empty, megabytesOf("VmHWM") - empty, resting - empty, ahead.decoded,
+                       megabytes(ahead.bytes), textures.count, megabytes(textures.bytes), megabytes(turning),
+                       now.heap - emptyHeap - now.textures, megabytes(mallinfo2().fordblks));
         }
     }
 

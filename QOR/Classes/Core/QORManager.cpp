@@ -15,6 +15,8 @@
 #include "base/Log.h"
 #include "device/Device.h"
 #include "device/Plugins.h"
+#include "loader/SceneLoader.h"
+#include "scene/Director.h"
 
 using namespace engine;
 
@@ -56,6 +58,7 @@ void QORManager::startAfresh() {
 
 QORManager::QORManager() {
     setUp();
+    pageAtRest = Director::instance().sceneAtRest.subscribe([this](Scene&) { decodeNextPageAhead(); });
 }
 
 void QORManager::forgetStart() {
@@ -72,6 +75,7 @@ void QORManager::forgetStart() {
     isFirstLoad = true;
     keepsMusic = false;
     isSetUpPending = true;
+    dropSceneAhead();
 }
 
 void QORManager::setUpAgain() {

@@ -3,6 +3,7 @@
 #include "Core/QORNativeAlert.h"
 #include "Core/TurnDirection.h"
 #include "Model/QORBookModel.h"
+#include "base/Event.h"
 #include "scene/Scene.h"
 
 class QORAudioManager;
@@ -40,6 +41,9 @@ public:
     void loadScene(TurnDirection direction);
     /// The same for a named scene of the current chapter; the position and the music stay.
     void loadExtraScene(std::string_view name, TurnDirection direction);
+    /// While the reader rests on a page with the menu closed, the pictures of the page after it decode, so that the
+    /// turn to it need not wait for them. Called when a page comes to rest and when the menu has closed.
+    void decodeNextPageAhead();
 
     std::string pathForSceneOfPage() const;
     /// Builds the scene of a page and makes it the current one, without showing it. A file that holds no page gives
@@ -120,12 +124,15 @@ private:
     void setUpAgain();
 
     std::string pathForScene(std::string_view page) const;
+    std::string pathForScene(int chapter, int page) const;
     std::string pathForFallbackScene() const;
     engine::Seconds pageTurnTime() const { return isIpad() ? 1s : 0.8s; }
     void showWithChosenTransition(const std::string& path, TurnDirection direction);
     void shouldShowPageControls();
     void cueMusic();
     void stepPosition(TurnDirection direction);
+    /// Chapter and page, across the end of a chapter; possibly outside the book.
+    std::pair<int, int> positionAfter(TurnDirection direction) const;
     void reportMissingFallback() const;
 
     engine::Ref<engine::Scene> currentScene;
@@ -135,4 +142,5 @@ private:
     bool isFirstLoad = true;
     bool keepsMusic = false;
     bool isSetUpPending = false;
+    engine::Subscription pageAtRest;
 };

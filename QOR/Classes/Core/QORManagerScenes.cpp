@@ -46,6 +46,11 @@ std::string QORManager::pathForScene(std::string_view page) const {
                        bookModel->getCurrentChapterName(), page);
 }
 
+std::string QORManager::pathForScene(int chapter, int page) const {
+    return fmt::format("QOR/escenas/{0}/{1}/{1}_p{2}_{0}.csb", bookModel->getDevice(),
+                       bookModel->nameOfChapter(chapter - 1), page);
+}
+
 std::string QORManager::pathForSceneOfPage() const {
     return pathForScene(std::to_string(bookModel->getCurrentPage()));
 }
@@ -173,6 +178,11 @@ bool QORManager::turn(TurnDirection direction) {
 }
 
 void QORManager::stepPosition(TurnDirection direction) {
+    const auto [chapter, page] = positionAfter(direction);
+    bookModel->setCurrentPosition(chapter, page);
+}
+
+std::pair<int, int> QORManager::positionAfter(TurnDirection direction) const {
     const int step = direction == TurnDirection::Forward ? 1 : -1;
     int chapter = bookModel->getCurrentChapter();
     int page = bookModel->getCurrentPage() + step;
@@ -180,7 +190,17 @@ void QORManager::stepPosition(TurnDirection direction) {
         chapter += step;
         page = step > 0 ? 1 : bookModel->countPagesInChapter(chapter - 1);
     }
-    bookModel->setCurrentPosition(chapter, page);
+    return {chapter, page};
+}
+
+void QORManager::decodeNextPageAhead() {
+    // Not from the intro, whose successor is not the page after the reading position; the menu exists with the page.
+    const Director& director = Director::instance();
+    if (!currentScene || director.runningScene() != currentScene || director.isInTransition() ||
+        director.isReplacementPending() || !QORMenuScene::sharedQORMenuScene()->isClosed())
+        return;
+    if (const auto [chapter, page] = positionAfter(TurnDirection::Forward); bookModel->hasPage(page, chapter))
+        decodeSceneAhead(pathForScene(chapter, page));
 }
 
 void QORManager::turnToPage(int page, int chapter, TurnDirection direction) {

@@ -9,6 +9,7 @@
 #include "Menu/TextureBlur.h"
 #include "actions/Actions.h"
 #include "files/Settings.h"
+#include "loader/SceneLoader.h"
 #include "physics/PhysicsWorld.h"
 #include "scene/ClippingNode.h"
 #include "scene/Director.h"
@@ -50,6 +51,8 @@ void QORMenu::showMenu() {
 void QORMenu::showMenuManagerLogic() {
     manager->setCanSwipe(false);
     manager->setCanTurnPage(false);
+    // The thumbnails take memory of their own: the next page is not held decoded beside them.
+    dropSceneAhead();
     initialLanguage = selectedLanguage = bookModel->getLanguage();
     initialChapter = selectedChapter = bookModel->getCurrentChapter();
     initialChapterName = selectedChapterName = bookModel->getCurrentChapterName();
@@ -199,6 +202,7 @@ void QORMenu::menuButtonShowAnimationEnded() {
     menuIsClosed = true;
     manager->setCanSwipe(true);
     manager->setCanTurnPage(true);
+    manager->decodeNextPageAhead();
     if (blurSprite)
         blurSprite->removeFromParent();
     blurSprite = nullptr;

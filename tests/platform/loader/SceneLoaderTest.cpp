@@ -3,8 +3,11 @@
 #include "loader/ObjectFactory.h"
 #include "particles/ParticleSystem.h"
 #include "render/Image.h"
+#include "render/PictureDecoder.h"
+#include "render/TextureCache.h"
 #include "scene/Sprite.h"
 #include "support/Damage.h"
+#include "support/FinishBackgroundWork.h"
 #include "support/SceneFile.h"
 #include "support/SceneWithAssets.h"
 #include "ui/Button.h"
@@ -129,6 +132,75 @@ TEST_F(SceneLoader, APictureNamedTwiceDecodesOnceAndADamagedOneIsNamedOnceInItsP
     EXPECT_EQ(leaf->size(), (Size{40, 20}));
     EXPECT_FALSE(root->find<Sprite>("torn")->texture());
     EXPECT_EQ(root->find<Sprite>("bark")->size(), (Size{30, 30}));
+}
+
+/// What the decoders hold for later scenes when a scene of class Probe begins to be built.
+struct Probe : Node {
+    bool init() override {
+        heldWhenBuilt = PictureDecoder::instance().ahead();
+        return true;
+    }
+    static inline PictureDecoder::Ahead heldWhenBuilt;
+};
+
+TEST_F(SceneLoader, AScenesPicturesDecodedAheadAreTakenByItsLoadAndDroppedByAnyOther) {
+    registerReader("ProbeReader", readerOf<Probe>);
+    writeWhitePicture("leaf.png", 40, 20);
+    writeWhitePicture("bark.png", 30, 30);
+    const std::string whole = bytesOf(assets / "leaf.png");
+    writeAsset("torn.png", whole.substr(0, whole.size() / 2));
+    writeAsset("next.csb", SceneFile()
+                               .ofClass("Probe")
+                               .add(SceneFile("leaf").sprite("leaf.png"))
+                               .add(SceneFile("torn").sprite("torn.png"))
+                               .add(SceneFile("gone").sprite("gone.png"))
+                               .add(SceneFile("press").button("bark.png"))
+                               .bytes());
+    writeAsset("other.csb", SceneFile().ofClass("Probe").add(SceneFile("bark").sprite("bark.png")).bytes());
+
+    // Taken over: nothing is decoded again, and the damaged and missing pictures are named as the scene is built.
+    std::size_t before = Image::decodings();
+    decodeSceneAhead("next.csb");
+    decodeSceneAhead("next.csb");
+    const PictureDecoder::Ahead ahead = picturesAheadOnceDecoded();
+    EXPECT_EQ(ahead.decoded, 3) << "leaf, torn and bark";
+    EXPECT_EQ(ahead.bytes, sizeof(Rgba) * (40 * 20 * 2 + 30 * 30)) << "torn's header tells its size";
+    EXPECT_EQ(Image::decodings() - before, 3u);
+    EXPECT_THAT(reports, IsEmpty()) << "nothing is said ahead";
+    before = Image::decodings();
+    engine::Ref root = loadScene("next.csb");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Probe::heldWhenBuilt.decoded, 3);
+    EXPECT_EQ(Image::decodings() - before, 0u);
+    EXPECT_THAT(reports, ElementsAre("log Cannot decode the picture torn.png", "missing file gone.png"));
+    EXPECT_EQ(root->find<Sprite>("leaf")->size(), (Size{40, 20}));
+    EXPECT_EQ(root->find<Button>("press")->boundingBox().size, (Size{30, 30}));
+    EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u) << "taken, or let go once built";
+    const auto forget = [&](engine::Ref<Node>& scene) {
+        scene = nullptr;
+        step();
+        TextureCache::instance().removeUnused();
+    };
+    forget(root);
+
+    // Dropped by the load of another scene before it builds, and by a scene ahead of another path.
+    for (const bool byLoad : {true, false}) {
+        reports.clear();
+        decodeSceneAhead("next.csb");
+        ASSERT_EQ(picturesAheadOnceDecoded().decoded, 3);
+        if (byLoad) {
+            engine::Ref other = loadScene("other.csb");
+            EXPECT_EQ(Probe::heldWhenBuilt.bytes, 0u);
+            EXPECT_EQ(Probe::heldWhenBuilt.pending, 0);
+            forget(other);
+        } else {
+            decodeSceneAhead("other.csb");
+            EXPECT_EQ(picturesAheadOnceDecoded().decoded, 1) << "bark";
+            dropSceneAhead();
+        }
+        EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
+        EXPECT_THAT(reports, IsEmpty());
+    }
 }
 
 TEST_F(SceneLoader, MissingTruncatedAndBottomlessFilesGiveNullAndOneLine) {

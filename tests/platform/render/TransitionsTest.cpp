@@ -118,6 +118,33 @@ TEST_F(Transitions, TheLeavingScenesPicturesGiveTheirMemoryBackBeforeTheNextFram
     EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue))) << "the next frame draws as ever";
 }
 
+TEST_F(Transitions, ASceneIsAtRestOnceItsTransitionHasEndedAndTheOldScenesPicturesHaveLeft) {
+    std::vector<std::pair<Scene*, int>> atRest; // With the textures left then.
+    const Subscription listening = Director::instance().sceneAtRest.subscribe(
+        [&](Scene& scene) { atRest.emplace_back(&scene, Texture::usage().count); });
+    auto* old = create<Scene>();
+    old->addChild(painted(10, 10, quarters));
+    Director::instance().replaceScene(old);
+    step();
+    ASSERT_THAT(atRest, ElementsAre(Pair(old, Texture::usage().count))) << "without a transition, at once";
+    const int withOldPicture = Texture::usage().count;
+
+    auto* next = create<Scene>();
+    next->addChild(painted(20, 20, quarters));
+    Director::instance().replaceScene(next, pageTurn(1s, Turn::Forward));
+    step(0.5f);
+    step(0.4f);
+    EXPECT_THAT(atRest, SizeIs(1)) << "not while it turns";
+    // Cut short by another, which comes to rest alone.
+    auto* last = create<Scene>();
+    Director::instance().replaceScene(last, pageTurn(1s, Turn::Forward));
+    step(0.05f);
+    EXPECT_THAT(atRest, SizeIs(1));
+    step(1);
+    step(1);
+    EXPECT_THAT(atRest, ElementsAre(Pair(old, _), Pair(last, withOldPicture - 1)));
+}
+
 TEST_F(Transitions, TakeTheLeavingScenesPicturesOutOfTheCache) {
     for (const bool turning : {false, true}) {
         SCOPED_TRACE(turning ? "turn" : "no transition");
