@@ -296,12 +296,40 @@ void Texture::upload(const Image* image) {
     const auto define = [&](GLenum type, const void* pixels) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), width, height, 0, layout, type, pixels);
     };
-    if (!image) // GL leaves a texture without data undefined.
-        define(format == PixelFormat::Rgb565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, Image(width, height).data());
-    else if (layout == GL_RGB)
+    if (!image) {
+        // GL leaves a texture without data undefined. A clear is done where the drawing is; a blank picture handed
+        // over would be as many bytes of fresh memory again, read and converted by the main thread.
+        define(format == PixelFormat::Rgb565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, nullptr);
+        clearToTransparent();
+    } else if (layout == GL_RGB)
         define(GL_UNSIGNED_BYTE, withoutAlpha(*image).data());
     else
         define(GL_UNSIGNED_BYTE, image->data());
+}
+
+void Texture::clearToTransparent() {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    std::array<GLboolean, 4> mask{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    std::array<GLfloat, 4> color{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, color.data());
+
+    GlName clearing(GlName::Kind::Framebuffer);
+    clearing.generate();
+    glBindFramebuffer(GL_FRAMEBUFFER, clearing);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glClearColor(color[0], color[1], color[2], color[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
 }
 
 void Texture::readBack() {

@@ -70,6 +70,8 @@ private:
     void resize(int columns, int rows);
     void upload(const Image* image);
     void prepareUpload();
+    /// Through a framebuffer of its own; what GL had bound and set stays so.
+    void clearToTransparent();
     void readBack();
 
     GlName name{GlName::Kind::Texture};

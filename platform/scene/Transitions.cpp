@@ -97,9 +97,18 @@ public:
 
 private:
     void draw(Renderer& renderer, const Transform& toWorld) override {
-        Texture& page = snapshot.take(renderer, forward ? outgoing() : incoming());
-        (forward ? incoming() : outgoing()).visit(renderer, toWorld);
-        drawCurledPage(renderer, page, visibleSize(), forward ? progress() : 1 - progress());
+        Scene& page = forward ? outgoing() : incoming();
+        Scene& beneath = forward ? incoming() : outgoing();
+        const float turned = forward ? progress() : 1 - progress();
+        // Lying flat the page hides what is beneath, and gone it shows it whole. So the frame that starts a turn,
+        // which also builds the next page, draws the leaving scene alone, with no snapshot.
+        if (turned <= 0)
+            return page.visit(renderer, toWorld);
+        if (turned >= 1)
+            return beneath.visit(renderer, toWorld);
+        Texture& picture = snapshot.take(renderer, page);
+        beneath.visit(renderer, toWorld);
+        drawCurledPage(renderer, picture, visibleSize(), turned);
     }
 
     bool forward;

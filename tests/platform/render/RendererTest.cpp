@@ -164,6 +164,20 @@ TEST_F(Rendering, ARenderTextureCapturesAtTheCallWithTheNodesOwnTransform) {
     EXPECT_THAT(quartersAt(shot(), 20, 80), ElementsAre(blue, bright, red, green));
 }
 
+TEST_F(Rendering, ARenderTextureFirstShownWhileAnotherIsDrawnIntoIsTransparentAndTheDrawingGoesOn) {
+    scene->addChild(solid(green));
+    auto* group = create<Node>();
+    Node* clip = addTo<Scissored>(group);
+    clip->setSize({50, 50});
+    addTo<RenderTexture>(clip, wholeArea.size)->setPosition(wholeArea.center());
+    clip->addChild(solid(red, {{}, {100, 25}}));
+    addRenderTexture()->capture(*group);
+    const auto picture = shot();
+    EXPECT_EQ(picture.at(25, 40), green) << "the new texture is not transparent";
+    EXPECT_EQ(picture.at(25, 10), red) << "what follows it is drawn elsewhere";
+    EXPECT_EQ(picture.at(75, 10), green) << "what follows it is not clipped";
+}
+
 TEST_F(Rendering, ErasingARenderTextureShowsWhatLiesBeneathForGood) {
     scene->addChild(solid(blue));
     RenderTexture* cover = addRenderTexture();

@@ -98,6 +98,28 @@ TEST_F(Transitions, ATurningPageShowsItsFaceThenItsBackThenThePageBeneath) {
     }
 }
 
+TEST_F(Transitions, ATurnStartsOnTheLeavingSceneAloneAsItWasDrawn) {
+    auto* old = create<Scene>();
+    old->addChild(painted(100, 100, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(2 * x), 90, static_cast<std::uint8_t>(2 * y)};
+    }));
+    Director::instance().replaceScene(old);
+    step();
+    const auto alone = shot();
+    const int callsAlone = Renderer::instance().drawCalls();
+    for (const Turn turn : {Turn::Forward, Turn::Back}) {
+        SCOPED_TRACE(turn == Turn::Forward ? "forward" : "back");
+        auto* next = create<Scene>();
+        next->addChild(solid(blue));
+        Director::instance().replaceScene(next, pageTurn(1s, turn));
+        step();
+        EXPECT_EQ(shot(), alone);
+        EXPECT_EQ(Renderer::instance().drawCalls(), callsAlone) << "the next scene or a snapshot was drawn";
+        Director::instance().replaceScene(old);
+        step();
+    }
+}
+
 TEST_F(Transitions, TheLeavingScenesPicturesGiveTheirMemoryBackBeforeTheNextFrameIsDrawn) {
     constexpr int pictureSide = 1024;
     constexpr std::size_t pictureBytes = pictureSide * pictureSide * 4;
