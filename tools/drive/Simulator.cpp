@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "device/Host.h"
 #include "input/TouchDispatcher.h"
+#include "render/PictureDecoder.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/Screen.h"
@@ -199,6 +200,9 @@ bool Simulator::loseContext() {
 }
 
 Simulator::Census Simulator::census() {
+    // A picture of the next page may be being read ahead: its file is the decoder's for a moment, not a leak.
+    for (int wait = 0; wait < 10'000 && PictureDecoder::instance().ahead().pending > 0; ++wait)
+        std::this_thread::sleep_for(1ms);
     return {.nodes = Node::liveCount(),
             .textures = Texture::usage().count,
             .sounds = audio::stats().sounds,
