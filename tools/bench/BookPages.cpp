@@ -3,7 +3,6 @@
 // decoding and uploading its pictures, its drawing against its pictures as plain quads. Each figure is printed per
 // page, with the five worst pages, in wall time and in processor time.
 
-#include "bench/PictureOpenings.h"
 #include "bench/PlainGl.h"
 #include "bench/SampleBook.h"
 #include "drive/Driver.h"
@@ -202,6 +201,23 @@ private:
     std::vector<std::pair<unsigned, Quad>> quads;
 };
 
+/// The pictures that the book makes textures of, between two calls of `take`, wherever they were decoded: the build
+/// of a page takes some that were decoded ahead while the page before it rested, and they are its pictures all the
+/// same.
+class PicturesTaken {
+public:
+    PicturesTaken()
+        : subscription(PictureDecoder::instance().taken.subscribe(
+              [this](std::string_view path, bool) { paths.emplace_back(path); })) {}
+
+    /// Full paths, in the order taken.
+    std::vector<std::string> take() { return std::exchange(paths, {}); }
+
+private:
+    std::vector<std::string> paths;
+    Subscription subscription;
+};
+
 /// Reading and decoding a page's new pictures and handing them to GL, and nothing else: wall and processor time.
 std::pair<double, double> decodeAndUpload(const std::vector<std::string>& pictures) {
     const double processorStart = threadMilliseconds();
@@ -336,9 +352,9 @@ struct Build {
 /// frame as a device does and timing each; a touch counts into the frame that follows it. The build is every frame
 /// from the one that moves the position to the page's entry, without its drawing. Nothing when the button is not
 /// there or the page never lets go.
-std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings, std::string_view buttonName) {
+std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::string_view buttonName) {
     const Place at = drive::Driver::position();
-    openings.take();
+    taken.take();
     const int entriesBefore = book.trace.count("page");
     Build build;
     std::vector<std::string> pictures;
@@ -352,13 +368,13 @@ std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings
         book.draw();
         build.longestFrame =
             std::max(build.longestFrame, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        const auto opened = openings.take();
+        const auto took = taken.take();
         turned = turned || drive::Driver::position() != at;
         if (turned && building) {
             build.milliseconds += milliseconds;
             build.processorMilliseconds += processor;
             ++build.frames;
-            pictures.insert(pictures.end(), opened.begin(), opened.end());
+            pictures.insert(pictures.end(), took.begin(), took.end());
         }
         entered = entered || book.trace.count("page") > entriesBefore;
     };
@@ -394,17 +410,17 @@ std::optional<Build> turnPage(SampleBook& book, bench::PictureOpenings& openings
 }
 
 /// A build of the next page alone is one sample on a loaded machine, so the page is left backwards and built again.
-std::optional<PageFigures> buildNextPage(SampleBook& book, bench::PictureOpenings& openings) {
+std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken) {
     constexpr int samples = 3;
     std::vector<Build> builds;
-    if (const auto first = turnPage(book, openings, "rightButton"))
+    if (const auto first = turnPage(book, taken, "rightButton"))
         builds.push_back(*first);
     else
         return std::nullopt;
     for (const Place page = drive::Driver::position(); builds.size() < samples;) {
-        if (!turnPage(book, openings, "leftButton"))
+        if (!turnPage(book, taken, "leftButton"))
             break;
-        const auto again = turnPage(book, openings, "rightButton");
+        const auto again = turnPage(book, taken, "rightButton");
         if (!again || drive::Driver::position() != page)
             return std::nullopt;
         builds.push_back(*again);
@@ -477,9 +493,7 @@ Outcome readThrough(standin::DeviceClass device) {
                              : "Every page",
                deviceName, machineLoad());
     fmt::print("Pictures decode ahead on {} threads.\n", PictureDecoder::threadCount());
-    bench::PictureOpenings openings(BOOK_SAMPLE_DIR);
-    if (const auto fault = openings.fault())
-        return {.failure = "cannot count the pictures that the book opens: " + *fault};
+    PicturesTaken taken;
     SampleBook book;
     if (const auto failure = book.open(
             device, [] {}, stretch->first))
@@ -533,21 +547,21 @@ Outcome readThrough(standin::DeviceClass device) {
 
         if (isEndOfBook(at) || at == stretch->last)
             break;
-        const auto turn = buildNextPage(book, openings);
+        const auto turn = buildNextPage(book, taken);
         if (!turn)
             return {.failure = fmt::format("{} never let go", page.name)};
         entering = *turn;
         at = drive::Driver::position();
     }
 
-    fmt::print(
-        "Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
-        "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
-        "decoding and uploading the pictures they read; longest: the longest frame of a turn to the page, drawn, "
-        "from the first press to the end of the transition (wall time only: the drawing and whatever works "
-        "beside the main thread are in it); ahead: the next page's pictures decoded and still to decode at the "
-        "first press after the longest rest, and of the builds those that found none still to decode; draw: a "
-        "frame, against its pictures as plain quads and against a frame that is only cleared.\n");
+    fmt::print("Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
+               "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
+               "decoding and uploading the pictures they take, decoded ahead or not; longest: the longest frame of a "
+               "turn to the page, drawn, "
+               "from the first press to the end of the transition (wall time only: the drawing and whatever works "
+               "beside the main thread are in it); ahead: the next page's pictures decoded and still to decode at the "
+               "first press after the longest rest, and of the builds those that found none still to decode; draw: a "
+               "frame, against its pictures as plain quads and against a frame that is only cleared.\n");
     for (const PageFigures& page : pages)
         fmt::print(
             "{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
