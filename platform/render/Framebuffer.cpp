@@ -1,5 +1,7 @@
 #include "render/Framebuffer.h"
 
+#include "render/Renderer.h"
+
 #include <GLES2/gl2.h>
 
 namespace engine {
@@ -18,7 +20,7 @@ void Framebuffer::bind(bool withStencil) {
     const bool isNew = !name;
     if (isNew)
         name.generate();
-    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    Renderer::bindFramebuffer(name);
     if (isNew)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->bind(), 0);
 

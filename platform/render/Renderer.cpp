@@ -78,7 +78,8 @@ void Renderer::releaseDeletedTextures() {
     glDrawArrays(GL_POINTS, 0, 1);
     glScissor(box[0], box[1], box[2], box[3]);
     setEnabled(GL_SCISSOR_TEST, scissored);
-    glFlush();
+    // Drawn before the next frame is recorded, for the reason in bindFramebuffer.
+    glFinish();
 }
 
 void Renderer::contextRecreated() {
@@ -231,11 +232,23 @@ void Renderer::pop() {
     applyState();
 }
 
+void Renderer::bindFramebuffer(unsigned name) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    // A software driver records draws into a list, hands it to its drawing threads at each change of target, and
+    // records on into the first list that is already drawn, or else a new one. A list lets go of the textures it
+    // sampled only when it is recorded into again, and the lists beyond the first seldom are: each would keep a left
+    // page's pictures for many pages. Waiting here keeps every frame in the first list.
+    if (static_cast<unsigned>(bound) != name)
+        glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+}
+
 void Renderer::applyState() {
     if (state.target)
         state.target->bind(state.stencilTaken != 0);
     else
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        bindFramebuffer(0);
     setBox(glViewport, state.viewport);
 
     setEnabled(GL_SCISSOR_TEST, state.scissor.has_value());

@@ -80,6 +80,10 @@ public:
     /// Hands GL what is waiting. Needed only before changing something that the waiting triangles use.
     void flush();
 
+    /// Binds a framebuffer, 0 for the host's surface. Any other binding of one goes through here, for the wait that
+    /// a change of target takes (see the definition).
+    static void bindFramebuffer(unsigned name);
+
 private:
     struct State {
         Framebuffer* target = nullptr; ///< None is the host's surface.

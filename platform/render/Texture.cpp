@@ -318,7 +318,7 @@ void Texture::clearToTransparent() {
 
     GlName clearing(GlName::Kind::Framebuffer);
     clearing.generate();
-    glBindFramebuffer(GL_FRAMEBUFFER, clearing);
+    Renderer::bindFramebuffer(clearing);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -329,7 +329,7 @@ void Texture::clearToTransparent() {
     glColorMask(mask[0], mask[1], mask[2], mask[3]);
     if (scissored)
         glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    Renderer::bindFramebuffer(static_cast<unsigned>(drawnInto));
 }
 
 void Texture::readBack() {
@@ -337,7 +337,7 @@ void Texture::readBack() {
         return;
     GlName reader(GlName::Kind::Framebuffer);
     reader.generate();
-    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    Renderer::bindFramebuffer(reader);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, copy.emplace(width, height).data());
 }

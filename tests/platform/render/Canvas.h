@@ -8,6 +8,13 @@
 #include "scene/Sprite.h"
 #include "support/SceneWithAssets.h"
 
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// From the sanitizer's runtime, whose allocator mallinfo does not see: what is allocated, less what was freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 /// A bare scene of 100 by 100 points that is drawn on real pixels.
 class Canvas : public SceneWithAssets {
 protected:
@@ -58,6 +65,16 @@ protected:
             return std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
                    3;
         });
+    }
+
+    /// Bytes that the process has allocated and not freed, the driver's texture storage included.
+    static std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        const auto heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+#endif
     }
 
     std::unique_ptr<drive::OffscreenContext> context = drive::OffscreenContext::create(side, side);

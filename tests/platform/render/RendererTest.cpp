@@ -1,5 +1,6 @@
 #include "actions/Actions.h"
 #include "platform/render/Canvas.h"
+#include "render/TextureCache.h"
 #include "scene/ClippingNode.h"
 #include "scene/RenderTexture.h"
 
@@ -50,6 +51,20 @@ protected:
         scene->addChild(sprite);
         return sprite;
     }
+};
+
+/// Draws its layers into a render texture at every frame, before the rest of the frame.
+class CapturesFirst : public Node {
+public:
+    engine::Ref<Node> layers = create<Node>();
+
+    void visit(Renderer& renderer, const Transform& parentToWorld) override {
+        canvas.capture(*layers);
+        Node::visit(renderer, parentToWorld);
+    }
+
+private:
+    RenderTexture canvas{{100, 100}};
 };
 
 class Scissored : public Node {
@@ -224,4 +239,29 @@ TEST_F(Rendering, EverythingReturnsAfterALostContext) {
 
     EXPECT_EQ(shot(), before);
     EXPECT_THAT(record, ElementsAre("recreated"));
+}
+
+TEST_F(Rendering, APictureDrawnAfterARenderTargetGivesItsMemoryBackOnceItHasGone) {
+    // Many layers keep the driver busy with the render target while the rest of the frame is recorded.
+    constexpr int pictureSide = 2048;
+    constexpr std::size_t pictureBytes = pictureSide * pictureSide * 4;
+    auto* capturing = addTo<CapturesFirst>(scene);
+    for (int layer = 0; layer < 400; ++layer)
+        capturing->layers->addChild(solid({255, 0, 0, 128}));
+    Sprite* big = painted(pictureSide, pictureSide, [](int x, int) { return x % 2 ? red : green; });
+    big->setScale(static_cast<float>(side) / pictureSide);
+    scene->addChild(big);
+    for (int frame = 0; frame < 12; ++frame)
+        shot();
+    const std::size_t drawn = heapInUse();
+
+    capturing->removeFromParent();
+    big->removeFromParent();
+    step();
+    TextureCache::instance().removeUnused();
+    scene->addChild(solid(blue));
+    for (int frame = 0; frame < 12; ++frame)
+        shot();
+    EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held after it has gone";
+    EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue)));
 }

@@ -2,13 +2,6 @@
 #include "platform/render/Canvas.h"
 #include "scene/ClippingNode.h"
 
-#include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// From the sanitizer's runtime, whose allocator mallinfo does not see: what is allocated, less what was freed.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 using namespace engine;
 using namespace engine::transitions;
 using namespace testing;
@@ -39,16 +32,6 @@ protected:
         return shot();
     }
 };
-
-/// Bytes that the process has allocated and not freed, the driver's texture storage included.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
 
 } // namespace
 
@@ -138,6 +121,38 @@ TEST_F(Transitions, TheLeavingScenesPicturesGiveTheirMemoryBackBeforeTheNextFram
     step();
     EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held until a frame is drawn";
     EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue))) << "the next frame draws as ever";
+}
+
+TEST_F(Transitions, APictureDrawnInATurnGivesItsMemoryBackWhenItsSceneFadesOut) {
+    // A turn draws its snapshot first, and many layers keep the driver busy with it while the rest of the frame,
+    // the picture included, is recorded.
+    constexpr int pictureSide = 2048;
+    constexpr std::size_t pictureBytes = pictureSide * pictureSide * 4;
+    auto* first = create<Scene>();
+    for (int layer = 0; layer < 400; ++layer)
+        first->addChild(solid({255, 0, 0, 128}));
+    Director::instance().replaceScene(first);
+    step();
+    shot();
+
+    auto* pictured = create<Scene>();
+    Sprite* big = painted(pictureSide, pictureSide, [](int x, int) { return x % 2 ? red : green; });
+    big->setScale(static_cast<float>(side) / pictureSide);
+    pictured->addChild(big);
+    Director::instance().replaceScene(pictured, pageTurn(1s, Turn::Forward));
+    for (int frame = 0; frame < 12; ++frame)
+        shotAfter(0.1f);
+    const std::size_t drawn = heapInUse();
+
+    auto* plain = create<Scene>();
+    plain->addChild(solid(blue));
+    Director::instance().replaceScene(plain, fade(1s));
+    for (int frame = 0; frame < 12; ++frame)
+        shotAfter(0.1f);
+    step();
+    EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held after its scene has gone";
+    EXPECT_EQ(Director::instance().root(), plain);
+    EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue)));
 }
 
 TEST_F(Transitions, ASceneIsAtRestOnceItsTransitionHasEndedAndTheOldScenesPicturesHaveLeft) {
