@@ -1,4 +1,6 @@
 #include "QOR/Core/SmallBook.h"
+#include "files/FileSystem.h"
+#include "render/PictureDecoder.h"
 
 using namespace engine;
 using testing::ElementsAre, testing::IsEmpty;
@@ -58,8 +60,13 @@ TEST_F(SmallBook, TheEndOfAVolumeShowsItsChosenTextAndOpensAKnownLinkFromTheLowe
     writeEnd("1", "end", "sequel");
     writeEnd("2", "0", "unknown");
     writeEnd("3", "", "sequel");
+    // The shared text is named by the page's data, which is read before the build goes on: it decodes meanwhile.
+    std::vector<std::pair<std::string, bool>> taken;
+    const auto taking = PictureDecoder::instance().taken.subscribe(
+        [&](std::string_view path, bool queued) { taken.emplace_back(files::withinAssets(path), queued); });
     launch();
     EXPECT_THAT(pictureWidths(page()), ElementsAre(48));
+    EXPECT_THAT(taken, testing::Contains(std::pair<std::string, bool>("Texts/ipad/z.commons/end_en.png", true)));
     tap({700, 1024});
     tap({700, 1023});
     EXPECT_THAT(take("opened"), ElementsAre("https://example.org/sequel"));
