@@ -74,8 +74,7 @@ TEST_P(PicturesAhead, APagesBuildAndEntryTakeOnlyPicturesQueuedAheadAndItsListNa
     std::vector<std::string> unqueued;
     std::vector<std::string> forgotten;
     const auto taking = decoder.taken.subscribe([&](std::string_view path, bool queued) {
-        // Not yet covered: the end of the volume picks a shared text, in the reader's language, after its set-up.
-        if (!queued && path.find("/z.commons/") == std::string_view::npos)
+        if (!queued)
             unqueued.emplace_back(engine::files::withinAssets(path));
     });
     const auto forgetting = decoder.forgotten.subscribe([&](std::string_view path) { forgotten.emplace_back(path); });

@@ -22,6 +22,10 @@ void QOREndOfVolume::onEnter() {
         storeLink = QORAppsLinks::getLink(children().front()->name());
 }
 
+std::string QOREndOfVolume::sharedTextShown() const {
+    return extensionData() == "0" ? std::string() : extensionData();
+}
+
 bool QOREndOfVolume::onTouchBegan(Touch& touch) {
     if (touch.location().y < visibleSize().height / 2 && !storeLink.empty())
         device::openUrl(storeLink);

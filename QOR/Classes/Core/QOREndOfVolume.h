@@ -10,6 +10,9 @@ public:
     bool init() override;
     void onEnter() override;
 
+protected:
+    std::string sharedTextShown() const override;
+
 private:
     bool onTouchBegan(engine::Touch& touch);
 

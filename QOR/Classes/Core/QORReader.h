@@ -18,9 +18,14 @@ public:
     static std::string name() { return engine::className(typeid(T)) + "Reader"; }
 
     engine::Node* createNode(const engine::NodeRecord& record) override {
-        engine::Node* node = engine::create<T>();
-        if (node)
-            applyProperties(*node, record);
+        T* node = engine::create<T>();
+        if (!node)
+            return nullptr;
+        applyProperties(*node, record);
+        // What a class can only know from its properties, such as the pictures its entry takes, before its children
+        // are built.
+        if constexpr (requires { node->propertiesRead(); })
+            node->propertiesRead();
         return node;
     }
 

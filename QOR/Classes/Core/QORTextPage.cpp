@@ -8,15 +8,16 @@
 
 using namespace engine;
 
-bool QORTextPage::init() {
-    // The dialogs are in the reader's language, which the scene's list of pictures cannot know; pages show most of
-    // them as they enter.
+void QORTextPage::propertiesRead() {
+    // The texts and dialogs are in the reader's language, which the scene's list of pictures cannot know; pages show
+    // most of them as they enter.
     std::vector<std::string> pictures{pathOfPagePicture("text")};
     for (int index = 1; files::exists(pathOfPagePicture(fmt::format("dialog_{}", index))); ++index)
         pictures.push_back(pathOfPagePicture(fmt::format("dialog_{}", index)));
+    if (const std::string shared = sharedTextShown(); !shared.empty())
+        pictures.push_back(pathOfSharedText(shared));
     // The entry, in this frame, takes them.
     TextureCache::instance().decodeAheadThisFrame(pictures);
-    return QORPage::init();
 }
 
 void QORTextPage::onEnter() {
@@ -31,6 +32,11 @@ std::string QORTextPage::pathOfPagePicture(std::string_view kind) const {
                        book.getCurrentPage(), book.getLanguage());
 }
 
+std::string QORTextPage::pathOfSharedText(std::string_view name) const {
+    const QORBookModel& book = *manager->bookModel;
+    return fmt::format("Texts/{}/z.commons/{}_{}.png", book.getDevice(), name, book.getLanguage());
+}
+
 void QORTextPage::renderText(Node* parent, Vec2 position, std::string_view name, float opacity) {
     TextureCache::instance().removeUnused();
     if (commonTextName.empty())
@@ -40,9 +46,7 @@ void QORTextPage::renderText(Node* parent, Vec2 position, std::string_view name,
         textImage = Sprite::fromFile(pathOfPagePicture("text"));
     } else {
         removeText();
-        const QORBookModel& book = *manager->bookModel;
-        textImage = Sprite::fromFile(
-            fmt::format("Texts/{}/z.commons/{}_{}.png", book.getDevice(), commonTextName, book.getLanguage()));
+        textImage = Sprite::fromFile(pathOfSharedText(commonTextName));
     }
     if (!textImage)
         textImage = Sprite::fromFile("Texts/text_00notFound_ipad.png");

@@ -6,7 +6,6 @@
 /// A page with narration: pictures of its text and dialogs in the reader's language.
 class QORTextPage : public QORPage {
 public:
-    bool init() override;
     void onEnter() override;
 
     /// Redraws the text and the dialogs in the current language.
@@ -23,7 +22,13 @@ public:
 
     bool isOnEnterFinished() const { return onEnterFinished; }
 
+    /// Queues the pictures that the entry takes, to decode while the page is built.
+    void propertiesRead();
+
 protected:
+    /// The shared text that the entry shows in place of the page's own, known from the page's properties; "" for none.
+    virtual std::string sharedTextShown() const { return {}; }
+
     /// Null before the entry, after removeText, and when there is no picture at all.
     engine::Ref<engine::Sprite> textImage;
 
@@ -34,6 +39,7 @@ private:
     };
 
     std::string pathOfPagePicture(std::string_view kind) const;
+    std::string pathOfSharedText(std::string_view name) const;
 
     std::vector<Dialog> dialogs;
     std::string commonTextName;

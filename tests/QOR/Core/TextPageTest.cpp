@@ -1,4 +1,6 @@
 #include "QOR/Core/SmallBook.h"
+#include "files/FileSystem.h"
+#include "render/PictureDecoder.h"
 
 using namespace engine;
 using testing::ElementsAre, testing::IsEmpty;
@@ -52,12 +54,17 @@ TEST_F(SmallBook, DialogsReplaceWhatThereIsAndFollowTheLanguage) {
 
 TEST_F(SmallBook, TheEndOfAVolumeShowsItsChosenTextAndOpensAKnownLinkFromTheLowerHalf) {
     writePicture("Texts/ipad/z.commons/end_en.png", 48);
-    const auto writeEnd = [&](const char* number, const char* text, const char* link) {
-        SceneFile().ofClass("QOREndOfVolume").extensionData(text).add(SceneFile(link)).write(sceneFile("one", number));
+    const auto writeEnd = [&](const char* chapter, const char* number, const char* text, const char* link) {
+        SceneFile()
+            .ofClass("QOREndOfVolume")
+            .extensionData(text)
+            .add(SceneFile(link))
+            .write(sceneFile(chapter, number));
     };
-    writeEnd("1", "end", "sequel");
-    writeEnd("2", "0", "unknown");
-    writeEnd("3", "", "sequel");
+    writeEnd("one", "1", "end", "sequel");
+    writeEnd("one", "2", "0", "unknown");
+    writeEnd("one", "3", "", "sequel");
+    writeEnd("two", "1", "end", "sequel");
     launch();
     EXPECT_THAT(pictureWidths(page()), ElementsAre(48));
     tap({700, 1024});
@@ -71,4 +78,12 @@ TEST_F(SmallBook, TheEndOfAVolumeShowsItsChosenTextAndOpensAKnownLinkFromTheLowe
 
     tap(rightArrow);
     EXPECT_THAT(pictureWidths(page()), ElementsAre(16, 16));
+
+    // The page's data, read before the rest of the page is built, names the shared text: it decodes meanwhile.
+    std::vector<std::pair<std::string, bool>> taken;
+    const auto taking = PictureDecoder::instance().taken.subscribe(
+        [&](std::string_view path, bool queued) { taken.emplace_back(files::withinAssets(path), queued); });
+    tap(rightArrow);
+    EXPECT_THAT(pictureWidths(page()), ElementsAre(48));
+    EXPECT_THAT(taken, testing::Contains(std::pair<std::string, bool>("Texts/ipad/z.commons/end_en.png", true)));
 }
