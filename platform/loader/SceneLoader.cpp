@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "files/FileSystem.h"
 #include "render/TextureCache.h"
+#include "render/TexturesAhead.h"
+#include "scene/Director.h"
 
 #include <scene_generated.h>
 
@@ -71,10 +73,15 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
                 pictures.push_back(name->str());
 }
 
+/// The next page's textures are made while the reader rests, so that its build frame finds them: about this much
+/// a frame. An upload is mostly the driver faulting in fresh storage, about a millisecond a megabyte here.
+constexpr std::size_t uploadedAheadAFrame = 4 << 20;
+
 /// Its pictures, while its load has not come.
 struct SceneAhead {
     std::string path;
-    PictureDecoder::Batch pictures;
+    Ref<TexturesAhead> textures;
+    Subscription uploading;
 };
 
 std::optional<SceneAhead>& sceneAhead() {
@@ -105,8 +112,8 @@ Node* loadScene(std::string_view path) {
     // Taken over for the build and the entry, which end with the frame; another scene's pictures go before this
     // one's are decoded.
     if (sceneAhead() && sceneAhead()->path == path) {
-        sceneAhead()->pictures.nowBuilding();
-        TextureCache::holdThisFrame(std::move(sceneAhead()->pictures));
+        sceneAhead()->textures->nowBuilding();
+        holdUntilFrameEnd(sceneAhead()->textures);
     }
     dropSceneAhead();
 
@@ -134,8 +141,11 @@ void decodeSceneAhead(std::string_view path) {
         return;
     std::vector<std::string> pictures;
     gatherPictures(*format::GetNode(bytes->data()), pictures);
-    sceneAhead().emplace(SceneAhead{std::string(path),
-                                    TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later)});
+    auto textures =
+        makeRef<TexturesAhead>(TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later));
+    Subscription uploading =
+        Director::instance().frameAtRest.subscribe([made = textures.get()] { made->upload(uploadedAheadAFrame); });
+    sceneAhead().emplace(SceneAhead{std::string(path), std::move(textures), std::move(uploading)});
 }
 
 void dropSceneAhead() {

@@ -59,8 +59,11 @@ void Director::step(float dt) {
         replaced = true;
     }
     releaseFrameHoldsAndPictures(sceneRetired);
-    if (replaced && running && !current && !next.scene)
-        sceneAtRest.send(*running);
+    if (running && !current && !next.scene) {
+        if (replaced)
+            sceneAtRest.send(*running);
+        frameAtRest.send();
+    }
 }
 
 bool Director::beginReplacement() {

@@ -249,6 +249,7 @@ struct PageFigures {
     std::size_t pictures = 0;
     double longestFrameMs = 0;        ///< The median over the turns to this page of each turn's longest frame, drawn.
     double longestRestMs = 0;         ///< The longest frame of the rests before those turns, drawn.
+    double longestRestStepMs = 0;     ///< The longest step of those frames, in processor time.
     PictureDecoder::Ahead ahead;      ///< At the first press of the turn that followed the longest rest.
     int turnsWithAllAhead = 0;        ///< Of `builds`, those that found nothing of theirs still to decode.
     std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
@@ -347,6 +348,7 @@ struct Build {
     int frames = 0;
     double longestFrame = 0;     ///< Of every frame from the first press to rest, drawing and all.
     double longestRestFrame = 0; ///< Of the rest before the first press, drawing and all.
+    double longestRestStep = 0;  ///< Of the same frames' steps, in this thread's processor time.
     double decodeMilliseconds = 0;
     double processorMilliseconds = 0;
     double decodeProcessorMilliseconds = 0;
@@ -364,7 +366,9 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
     // What the page does at rest, the next page's preparation included, is the reader's to see too.
     for (int frame = 0; frame < drive::Simulator::frameRate; ++frame) {
         const auto start = Clock::now();
+        const double processorStart = threadMilliseconds();
         book.step();
+        build.longestRestStep = std::max(build.longestRestStep, threadMilliseconds() - processorStart);
         book.draw();
         build.longestRestFrame = std::max(build.longestRestFrame, millisecondsSince(start));
     }
@@ -449,6 +453,7 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
         decoding.push_back(build.decodeMilliseconds);
         longestFrames.push_back(build.longestFrame);
         built.longestRestMs = std::max(built.longestRestMs, build.longestRestFrame);
+        built.longestRestStepMs = std::max(built.longestRestStepMs, build.longestRestStep);
         if (build.pictures) {
             ratios.push_back(build.milliseconds / build.decodeMilliseconds);
             processorRatios.push_back(build.processorMilliseconds / build.decodeProcessorMilliseconds);
@@ -573,20 +578,23 @@ Outcome readThrough(standin::DeviceClass device) {
                "turn to the page, drawn, "
                "from the first press to the end of the transition (wall time only: the drawing and whatever works "
                "beside the main thread are in it); rest: the longest frame of the second's rest before each of those "
-               "turns, drawn, in wall time; ahead: the next page's pictures decoded and still to decode at the "
+               "turns, drawn, and the longest step without drawing in processor time; ahead: the next page's pictures "
+               "decoded and still to decode at the "
                "first press after the longest rest, and of the builds those that found none still to decode; draw: a "
                "frame, against its pictures as plain quads and against a frame that is only cleared.\n");
     for (const PageFigures& page : pages)
         fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
-                   "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} rest {:6.2f} ahead {} + {}, {} of {} "
+                   "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} rest {:6.2f} ({:6.2f}) ahead {} + {}, "
+                   "{} of {} "
                    "| draw {:6.2f} "
                    "({:6.2f}) plain "
                    "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
                    page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
                    page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
-                   page.buildFrames, page.pictures, page.longestFrameMs, page.longestRestMs, page.ahead.decoded,
-                   page.ahead.pending, page.turnsWithAllAhead, page.builds, page.draw.wall, page.draw.processor,
-                   page.plain.wall, page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
+                   page.buildFrames, page.pictures, page.longestFrameMs, page.longestRestMs, page.longestRestStepMs,
+                   page.ahead.decoded, page.ahead.pending, page.turnsWithAllAhead, page.builds, page.draw.wall,
+                   page.draw.processor, page.plain.wall, page.plain.processor, page.plainQuads, page.empty.wall,
+                   page.empty.processor);
 
     fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
                "figures: the main thread's for work and builds, the whole process's for drawing, since the "

@@ -1,0 +1,73 @@
+#include "render/TexturesAhead.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+/// By the path as queued. One scene is ahead at a time, and a batch queues no file held here, so each belongs to one.
+std::unordered_map<std::string, Ref<Texture>>& madeAhead() {
+    static auto& made = *new std::unordered_map<std::string, Ref<Texture>>;
+    return made;
+}
+
+} // namespace
+
+TexturesAhead::~TexturesAhead() {
+    std::vector<std::string> untaken;
+    if (underWay)
+        untaken.push_back(std::move(underWayPath));
+    underWay.reset();
+    for (std::string& path : made)
+        if (madeAhead().erase(path))
+            untaken.push_back(std::move(path));
+    for (const std::string& path : untaken)
+        PictureDecoder::instance().forgotten.send(path);
+}
+
+void TexturesAhead::upload(std::size_t bytes) {
+    while (bytes > 0) {
+        if (!underWay) {
+            auto decoded = pictures.takeDecoded();
+            if (!decoded)
+                return;
+            underWayPath = std::move(decoded->first);
+            underWay.emplace(underWayPath, std::move(decoded->second.image), std::move(decoded->second.ink));
+        }
+        bytes = underWay->send(bytes);
+        if (!underWay->isDone())
+            return;
+        finish();
+    }
+}
+
+void TexturesAhead::nowBuilding() {
+    if (underWay) {
+        underWay->send(SIZE_MAX);
+        finish();
+    }
+    pictures.nowBuilding();
+}
+
+void TexturesAhead::finish() {
+    madeAhead().emplace(underWayPath, underWay->texture());
+    made.push_back(std::move(underWayPath));
+    underWay.reset();
+}
+
+Ref<Texture> TexturesAhead::take(std::string_view path) {
+    const auto found = madeAhead().find(std::string(path));
+    if (found == madeAhead().end())
+        return nullptr;
+    Ref<Texture> texture = std::move(found->second);
+    madeAhead().erase(found);
+    PictureDecoder::instance().taken.send(path, true);
+    return texture;
+}
+
+bool TexturesAhead::holds(std::string_view path) {
+    return madeAhead().contains(std::string(path));
+}
+
+} // namespace engine
