@@ -74,7 +74,7 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
 }
 
 /// The next page's textures are made while the reader rests, so that its build frame finds them: about this much
-/// a frame. An upload is mostly the driver faulting in fresh storage, about a millisecond a megabyte here.
+/// a frame. Making a texture is mostly the driver faulting in its storage, about a millisecond a megabyte here.
 constexpr std::size_t uploadedAheadAFrame = 4 << 20;
 
 /// Its pictures, while its load has not come.

@@ -207,19 +207,18 @@ Texture::Upload::Upload(std::string path, Image image, Ink ink)
 
 std::size_t Texture::Upload::send(std::size_t bytes) {
     if (isDone())
-        return bytes;
+        return 0;
     if (top > 0 && !made->name) {
-        // The context went with the rows sent so far.
+        // The context went with the rows sent so far: the texture reloads from its file when bound.
         pixels.releaseRows(top, pixels.height());
         top = pixels.height();
-        return bytes;
+        return 0;
     }
     const int from = top;
     if (top == 0)
         made->define(pixels);
     top = made->sendBands(pixels, top, bytes);
-    const std::size_t sent = sizeof(Rgba) * pixels.width() * (top - from);
-    return bytes > sent ? bytes - sent : 0;
+    return sizeof(Rgba) * pixels.width() * (top - from);
 }
 
 bool Texture::isHeld(std::string_view path) {

@@ -58,9 +58,12 @@ public:
     public:
         Upload(std::string path, Image image, Ink ink);
 
-        /// Sends whole bands while they fit in `bytes`, and one at least; what is left of `bytes`.
+        /// Sends whole bands while they fit in `bytes`, and one at least; the bytes sent. The first call also makes
+        /// the texture's storage, which costs about as much as the whole picture.
         std::size_t send(std::size_t bytes);
+        bool isBegun() const { return top > 0; }
         bool isDone() const { return top >= pixels.height(); }
+        std::size_t size() const { return sizeof(Rgba) * pixels.width() * pixels.height(); }
         const Ref<Texture>& texture() const { return made; }
 
     private:

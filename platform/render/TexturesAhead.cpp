@@ -12,6 +12,10 @@ std::unordered_map<std::string, Ref<Texture>>& madeAhead() {
     return made;
 }
 
+/// Copying bands into a texture's storage, once made, costs this much less a byte than making it (measured here: 0.18
+/// against 0.95 ms a megabyte).
+constexpr std::size_t copyingIsCheaper = 5;
+
 } // namespace
 
 TexturesAhead::~TexturesAhead() {
@@ -27,7 +31,8 @@ TexturesAhead::~TexturesAhead() {
 }
 
 void TexturesAhead::upload(std::size_t bytes) {
-    while (bytes > 0) {
+    std::size_t spent = 0;
+    while (spent < bytes) {
         if (!underWay) {
             auto decoded = pictures.takeDecoded();
             if (!decoded)
@@ -35,7 +40,14 @@ void TexturesAhead::upload(std::size_t bytes) {
             underWayPath = std::move(decoded->first);
             underWay.emplace(underWayPath, std::move(decoded->second.image), std::move(decoded->second.ink));
         }
-        bytes = underWay->send(bytes);
+        if (!underWay->isBegun()) {
+            // Making a texture's storage faults it all in at once, in one call: a frame begins one picture at most,
+            // unless they are small.
+            if (spent > 0 && spent + underWay->size() > bytes)
+                return;
+            spent += underWay->size();
+        }
+        spent += underWay->send(copyingIsCheaper * (bytes - std::min(spent, bytes))) / copyingIsCheaper;
         if (!underWay->isDone())
             return;
         finish();

@@ -16,8 +16,8 @@ public:
     explicit TexturesAhead(PictureDecoder::Batch pictures) : pictures(std::move(pictures)) {}
     ~TexturesAhead() override;
 
-    /// Uploads about that many bytes of the pictures that have decoded. A picture begun in one call goes on in the
-    /// next.
+    /// Uploads the pictures that have decoded for about as long as making textures of that many bytes takes. A picture
+    /// begun in one call goes on in the next.
     void upload(std::size_t bytes);
     /// Its scene is being built now: the picture under way is finished, and what is still to decode comes before
     /// any picture of a later scene.
