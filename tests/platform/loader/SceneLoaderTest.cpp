@@ -58,6 +58,20 @@ protected:
         writeAsset("scene.csb", bytes);
         return loadScene("scene.csb");
     }
+
+    /// leaf.png (40 x 20), bark.png (30 x 30) and a torn picture; the scene next.csb of class Probe with those
+    /// children, and other.csb with a sprite of bark.
+    void writeNextAndOther(std::initializer_list<SceneFile> children) const {
+        writeWhitePicture("leaf.png", 40, 20);
+        writeWhitePicture("bark.png", 30, 30);
+        const std::string whole = bytesOf(assets / "leaf.png");
+        writeAsset("torn.png", whole.substr(0, whole.size() / 2));
+        SceneFile next = SceneFile().ofClass("Probe");
+        for (const SceneFile& child : children)
+            next.add(child);
+        writeAsset("next.csb", next.bytes());
+        writeAsset("other.csb", SceneFile().ofClass("Probe").add(SceneFile("bark").sprite("bark.png")).bytes());
+    }
 };
 
 TEST_F(SceneLoader, ASetUpRegistersTheReadersOfItsChildren) {
@@ -147,18 +161,8 @@ struct Probe : Node {
 
 TEST_F(SceneLoader, AScenesPicturesDecodedAheadAreTakenByItsLoadAndDroppedByAnyOther) {
     registerReader("ProbeReader", readerOf<Probe>);
-    writeWhitePicture("leaf.png", 40, 20);
-    writeWhitePicture("bark.png", 30, 30);
-    const std::string whole = bytesOf(assets / "leaf.png");
-    writeAsset("torn.png", whole.substr(0, whole.size() / 2));
-    writeAsset("next.csb", SceneFile()
-                               .ofClass("Probe")
-                               .add(SceneFile("leaf").sprite("leaf.png"))
-                               .add(SceneFile("torn").sprite("torn.png"))
-                               .add(SceneFile("gone").sprite("gone.png"))
-                               .add(SceneFile("press").button("bark.png"))
-                               .bytes());
-    writeAsset("other.csb", SceneFile().ofClass("Probe").add(SceneFile("bark").sprite("bark.png")).bytes());
+    writeNextAndOther({SceneFile("leaf").sprite("leaf.png"), SceneFile("torn").sprite("torn.png"),
+                       SceneFile("gone").sprite("gone.png"), SceneFile("press").button("bark.png")});
 
     // Taken over: nothing is decoded again, and the damaged and missing pictures are named as the scene is built.
     std::size_t before = Image::decodings();
@@ -209,18 +213,8 @@ TEST_F(SceneLoader, TheNextScenesTexturesAreMadeALittleInEachFrameAtRestAndItsLo
     registerReader("ProbeReader", readerOf<Probe>);
     // More than a frame's uploads.
     writeWhitePicture("wide.png", 2048, 1024);
-    writeWhitePicture("leaf.png", 40, 20);
-    writeWhitePicture("bark.png", 30, 30);
-    const std::string whole = bytesOf(assets / "leaf.png");
-    writeAsset("torn.png", whole.substr(0, whole.size() / 2));
-    writeAsset("next.csb", SceneFile()
-                               .ofClass("Probe")
-                               .add(SceneFile("wide").sprite("wide.png"))
-                               .add(SceneFile("torn").sprite("torn.png"))
-                               .add(SceneFile("leaf").sprite("leaf.png"))
-                               .add(SceneFile("again").sprite("wide.png"))
-                               .bytes());
-    writeAsset("other.csb", SceneFile().ofClass("Probe").add(SceneFile("bark").sprite("bark.png")).bytes());
+    writeNextAndOther({SceneFile("wide").sprite("wide.png"), SceneFile("torn").sprite("torn.png"),
+                       SceneFile("leaf").sprite("leaf.png"), SceneFile("again").sprite("wide.png")});
     const std::string wide = files::fullPath("wide.png");
     const std::string leaf = files::fullPath("leaf.png");
     const Texture::Usage empty = Texture::usage();
