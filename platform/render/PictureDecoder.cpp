@@ -41,9 +41,10 @@ using Job = PictureDecoder::Job;
 /// peak over a turn; this much keeps it below what decoding one picture at a time reached.
 constexpr std::size_t budget = 24 << 20;
 
-/// The pixels of a scene to come wait beside those on stage until it is built, when they become its textures: the
-/// largest page of the sample book, with room. Within that, a rest holds no more than the turn to that page will.
-constexpr std::size_t laterBound = 96 << 20;
+/// The pictures of a scene to come wait beside those on stage until it is built, as pixels and then as the textures
+/// made of them at rest: the largest page of the sample book (118 MB), with room. Within that, a rest holds no more
+/// than the turn to that page will.
+constexpr std::size_t laterBound = 128 << 20;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
 using FileBytes = std::vector<std::uint8_t, PixelMemory>;
