@@ -4,7 +4,6 @@
 #include "files/FileSystem.h"
 #include "render/TextureCache.h"
 #include "render/TexturesAhead.h"
-#include "scene/Director.h"
 
 #include <scene_generated.h>
 
@@ -73,15 +72,10 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
                 pictures.push_back(name->str());
 }
 
-/// The next page's textures are made while the reader rests, so that its build frame finds them: about this much
-/// a frame. Making a texture is mostly the driver faulting in its storage, about a millisecond a megabyte here.
-constexpr std::size_t uploadedAheadAFrame = 4 << 20;
-
 /// Its pictures, while its load has not come.
 struct SceneAhead {
     std::string path;
     Ref<TexturesAhead> textures;
-    Subscription uploading;
 };
 
 std::optional<SceneAhead>& sceneAhead() {
@@ -143,9 +137,7 @@ void decodeSceneAhead(std::string_view path) {
     gatherPictures(*format::GetNode(bytes->data()), pictures);
     auto textures =
         makeRef<TexturesAhead>(TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later));
-    Subscription uploading =
-        Director::instance().frameAtRest.subscribe([made = textures.get()] { made->upload(uploadedAheadAFrame); });
-    sceneAhead().emplace(SceneAhead{std::string(path), std::move(textures), std::move(uploading)});
+    sceneAhead().emplace(SceneAhead{std::string(path), std::move(textures)});
 }
 
 void dropSceneAhead() {

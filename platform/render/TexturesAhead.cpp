@@ -16,9 +16,26 @@ std::unordered_map<std::string, Ref<Texture>>& madeAhead() {
 /// against 0.95 ms a megabyte).
 constexpr std::size_t copyingIsCheaper = 5;
 
+/// Made while the reader rests, so that the build frame of the next page finds them: about this much a frame, which
+/// takes a few milliseconds here.
+constexpr std::size_t madeAFrame = 4 << 20;
+
+TexturesAhead* makingAtRest = nullptr;
+
 } // namespace
 
+TexturesAhead::TexturesAhead(PictureDecoder::Batch batch) : pictures(std::move(batch)) {
+    makingAtRest = this;
+}
+
+void TexturesAhead::makeSomeAtRest() {
+    if (makingAtRest)
+        makingAtRest->upload(madeAFrame);
+}
+
 TexturesAhead::~TexturesAhead() {
+    if (makingAtRest == this)
+        makingAtRest = nullptr;
     std::vector<std::string> untaken;
     if (underWay)
         untaken.push_back(std::move(underWayPath));
@@ -55,6 +72,8 @@ void TexturesAhead::upload(std::size_t bytes) {
 }
 
 void TexturesAhead::nowBuilding() {
+    if (makingAtRest == this)
+        makingAtRest = nullptr;
     if (underWay) {
         underWay->send(SIZE_MAX);
         finish();

@@ -13,8 +13,12 @@ namespace engine {
 /// it, the pictures still to decode or upload too. Main thread only.
 class TexturesAhead : public Object {
 public:
-    explicit TexturesAhead(PictureDecoder::Batch pictures) : pictures(std::move(pictures)) {}
+    /// The newest is made at rest, until its scene is built.
+    explicit TexturesAhead(PictureDecoder::Batch pictures);
     ~TexturesAhead() override;
+
+    /// The director calls it in every frame that leaves a scene alone on stage.
+    static void makeSomeAtRest();
 
     /// Uploads the pictures that have decoded for about as long as making textures of that many bytes takes. A picture
     /// begun in one call goes on in the next.

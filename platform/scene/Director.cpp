@@ -4,6 +4,7 @@
 #include "base/MainThread.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
+#include "render/TexturesAhead.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ void Director::step(float dt) {
     if (running && !current && !next.scene) {
         if (replaced)
             sceneAtRest.send(*running);
-        frameAtRest.send();
+        TexturesAhead::makeSomeAtRest();
     }
 }
 

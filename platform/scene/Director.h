@@ -47,9 +47,6 @@ public:
     /// Sent at the end of the step in which a scene is left alone on stage: its entry transition over, no other
     /// replacement asked for, and the scene it replaced gone with its pictures.
     Event<Scene&> sceneAtRest;
-    /// Sent at the end of every step that leaves a scene alone on stage, after sceneAtRest: what can wait for a rest
-    /// is done there, a little each frame.
-    Event<> frameAtRest;
 
 private:
     struct Replacement {
