@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "files/FileSystem.h"
 #include "render/TextureCache.h"
+#include "render/TexturesAhead.h"
 
 #include <scene_generated.h>
 
@@ -74,7 +75,7 @@ void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures
 /// Its pictures, while its load has not come.
 struct SceneAhead {
     std::string path;
-    PictureDecoder::Batch pictures;
+    Ref<TexturesAhead> textures;
 };
 
 std::optional<SceneAhead>& sceneAhead() {
@@ -105,8 +106,8 @@ Node* loadScene(std::string_view path) {
     // Taken over for the build and the entry, which end with the frame; another scene's pictures go before this
     // one's are decoded.
     if (sceneAhead() && sceneAhead()->path == path) {
-        sceneAhead()->pictures.nowBuilding();
-        TextureCache::holdThisFrame(std::move(sceneAhead()->pictures));
+        sceneAhead()->textures->nowBuilding();
+        holdUntilFrameEnd(sceneAhead()->textures);
     }
     dropSceneAhead();
 
@@ -134,8 +135,9 @@ void decodeSceneAhead(std::string_view path) {
         return;
     std::vector<std::string> pictures;
     gatherPictures(*format::GetNode(bytes->data()), pictures);
-    sceneAhead().emplace(SceneAhead{std::string(path),
-                                    TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later)});
+    auto textures =
+        makeRef<TexturesAhead>(TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later));
+    sceneAhead().emplace(SceneAhead{std::string(path), std::move(textures)});
 }
 
 void dropSceneAhead() {

@@ -11,10 +11,11 @@ namespace engine {
 Node* loadScene(std::string_view path);
 
 /// Decodes the pictures that the scene file names on the picture decoders, within a bound of their own, for a later
-/// loadScene of that path. One scene is ahead at a time: this drops the one before, unless it is this one, and a load
-/// of any other scene drops it before building. Reports nothing: the load does.
+/// loadScene of that path, and makes textures of them a little in each frame at rest, which that load finds made.
+/// One scene is ahead at a time: this drops the one before, unless it is this one, and a load of any other scene
+/// drops it before building. Reports nothing: the load does.
 void decodeSceneAhead(std::string_view path);
-/// Drops the scene ahead and the pictures decoded for it.
+/// Drops the scene ahead and the pictures decoded and textures made for it.
 void dropSceneAhead();
 
 /// Nodes of class X are built by the reader registered as "XReader". A name may be registered again. A class without

@@ -1,6 +1,7 @@
 #include "render/PictureDecoder.h"
 
 #include "files/FileSystem.h"
+#include "render/TexturesAhead.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@ struct PictureDecoder::Job {
     bool urgent = false;                 ///< The main thread waits for it.
     bool forgotten = false;              ///< Its batch ended before it was taken.
     std::atomic<bool> abandoned = false; ///< Forgotten while it decodes.
+    bool handedOver = false;             ///< Its picture went ahead to a texture; its batch still counts it.
     std::size_t bytes = 0;               ///< What it holds of the budget.
     bool unread = false;
     std::optional<DecodedPicture> picture;
@@ -39,9 +41,10 @@ using Job = PictureDecoder::Job;
 /// peak over a turn; this much keeps it below what decoding one picture at a time reached.
 constexpr std::size_t budget = 24 << 20;
 
-/// The pixels of a scene to come wait beside those on stage until it is built, when they become its textures: the
-/// largest page of the sample book, with room. Within that, a rest holds no more than the turn to that page will.
-constexpr std::size_t laterBound = 96 << 20;
+/// The pictures of a scene to come wait beside those on stage until it is built, as pixels and then as the textures
+/// made of them at rest: the largest page of the sample book (118 MB), with room. Within that, a rest holds no more
+/// than the turn to that page will.
+constexpr std::size_t laterBound = 128 << 20;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
 using FileBytes = std::vector<std::uint8_t, PixelMemory>;
@@ -218,6 +221,10 @@ PictureDecoder::Batch::~Batch() {
     {
         const std::lock_guard lock(queue.mutex);
         for (const std::shared_ptr<Job>& job : queued) {
+            if (job->handedOver) {
+                queue.release(*job);
+                continue;
+            }
             const auto known = queue.byKey.find(job->key);
             if (known == queue.byKey.end() || known->second != job)
                 continue; // Taken.
@@ -239,7 +246,7 @@ PictureDecoder::Batch::~Batch() {
 
 void PictureDecoder::Batch::add(const std::string& key) {
     std::string file = files::fullPath(key);
-    if (file.empty())
+    if (file.empty() || TexturesAhead::holds(key))
         return;
     Queue& queue = *instance().running();
     {
@@ -270,6 +277,22 @@ void PictureDecoder::Batch::nowBuilding() {
             job->later = false;
             queue.waiting.push_back(job);
         }
+}
+
+std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::Batch::takeDecoded() {
+    if (queued.empty())
+        return std::nullopt;
+    Queue& queue = *instance().running();
+    const std::lock_guard lock(queue.mutex);
+    for (const std::shared_ptr<Job>& job : queued) {
+        const auto known = queue.byKey.find(job->key);
+        if (known == queue.byKey.end() || known->second != job || job->state != Job::State::Done || !job->picture)
+            continue;
+        queue.byKey.erase(known);
+        job->handedOver = true;
+        return std::pair(job->key, std::move(*std::exchange(job->picture, std::nullopt)));
+    }
+    return std::nullopt;
 }
 
 PictureDecoder::Ahead PictureDecoder::ahead() {

@@ -48,6 +48,11 @@ public:
         /// Its scene is being built now: what has not started decodes before any picture of a later scene.
         void nowBuilding();
 
+        /// Hands over a picture of the batch that has decoded well, with its path as queued, to be made into a
+        /// texture ahead of its load; its pixels stay counted within the batch's bound while the batch lives. Null
+        /// when none is ready yet; a failure stays for its load to report.
+        std::optional<std::pair<std::string, DecodedPicture>> takeDecoded();
+
     private:
         For use;
         std::vector<std::shared_ptr<Job>> queued;

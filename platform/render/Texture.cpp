@@ -2,6 +2,7 @@
 
 #include "render/PictureDecoder.h"
 #include "render/Renderer.h"
+#include "render/TexturesAhead.h"
 
 #include <GLES2/gl2.h>
 
@@ -182,14 +183,42 @@ Texture::Usage Texture::usage() {
 }
 
 Ref<Texture> Texture::fromFile(std::string_view path) {
+    if (Ref<Texture> made = TexturesAhead::take(path))
+        return made;
     auto decoded = PictureDecoder::instance().take(path);
     if (!decoded)
         return nullptr;
-    Ref<Texture> texture = new Texture;
-    texture->file = path;
-    ++fromFiles()[texture->file];
+    Ref<Texture> texture = ofFile(std::string(path));
     texture->adoptAndRelease(decoded->image, std::move(decoded->ink));
     return texture;
+}
+
+Ref<Texture> Texture::ofFile(std::string path) {
+    Ref<Texture> texture = new Texture;
+    texture->file = std::move(path);
+    ++fromFiles()[texture->file];
+    return texture;
+}
+
+Texture::Upload::Upload(std::string path, Image image, Ink ink)
+    : made(ofFile(std::move(path))), pixels(std::move(image)) {
+    made->learn(pixels, std::move(ink));
+}
+
+std::size_t Texture::Upload::send(std::size_t bytes) {
+    if (isDone())
+        return 0;
+    if (top > 0 && !made->name) {
+        // The context went with the rows sent so far: the texture reloads from its file when bound.
+        pixels.releaseRows(top, pixels.height());
+        top = pixels.height();
+        return 0;
+    }
+    const int from = top;
+    if (top == 0)
+        made->define(pixels);
+    top = made->sendBands(pixels, top, bytes);
+    return sizeof(Rgba) * pixels.width() * (top - from);
 }
 
 bool Texture::isHeld(std::string_view path) {
@@ -238,14 +267,28 @@ void Texture::adopt(const Image& image, Ink learnt) {
 
 void Texture::adoptAndRelease(Image& image, Ink learnt) {
     learn(image, std::move(learnt));
+    define(image);
+    sendBands(image, 0, SIZE_MAX);
+}
+
+void Texture::define(const Image& image) {
     prepareUpload();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+int Texture::sendBands(Image& image, int top, std::size_t bytes) {
     constexpr int band = 64;
-    for (int top = 0; top < height; top += band) {
-        const int rows = std::min(band, height - top);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.row(top).data());
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t bandBytes = sizeof(Rgba) * image.width() * band;
+    for (std::size_t sent = 0; top < image.height() && (sent == 0 || sent + bandBytes <= bytes); sent += bandBytes) {
+        const int rows = std::min(band, image.height() - top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.row(top).data());
         image.releaseRows(top, top + rows);
+        top += rows;
     }
+    return top;
 }
 
 void Texture::learn(const Image& image, Ink learnt) {

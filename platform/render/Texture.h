@@ -51,6 +51,27 @@ public:
     /// Binds it to the active texture unit and returns its GL name.
     unsigned bind();
 
+    /// A texture of a file made from its decoded pixels a band at a time, over as many calls as it takes, so that no
+    /// frame carries a whole picture. Should the context be lost on the way, the texture reloads from its file when it
+    /// is next bound, as any other does.
+    class Upload {
+    public:
+        Upload(std::string path, Image image, Ink ink);
+
+        /// Sends whole bands while they fit in `bytes`, and one at least; the bytes sent. The first call also makes
+        /// the texture's storage, which costs about as much as the whole picture.
+        std::size_t send(std::size_t bytes);
+        bool isBegun() const { return top > 0; }
+        bool isDone() const { return top >= pixels.height(); }
+        std::size_t size() const { return sizeof(Rgba) * pixels.width() * pixels.height(); }
+        const Ref<Texture>& texture() const { return made; }
+
+    private:
+        Ref<Texture> made;
+        Image pixels;
+        int top = 0; ///< The first row not yet sent.
+    };
+
     struct Usage {
         int count = 0;
         std::size_t bytes = 0;
@@ -60,12 +81,17 @@ public:
 
 private:
     Texture();
+    static Ref<Texture> ofFile(std::string path);
 
     void adopt(const Image& image);
     void adopt(const Image& image, Ink ink);
     /// The same for pixels that are not wanted afterwards: they go back to the system band by band as they reach GL,
     /// so that a picture is not held twice over while it is handed on.
     void adoptAndRelease(Image& image, Ink ink);
+    /// What the first band of such an upload does first.
+    void define(const Image& image);
+    /// Sends the rows from `top` on in bands, while they fit in `bytes` and one at least; the first row left.
+    int sendBands(Image& image, int top, std::size_t bytes);
     void learn(const Image& image, Ink ink);
     void resize(int columns, int rows);
     void upload(const Image* image);

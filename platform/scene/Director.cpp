@@ -4,6 +4,7 @@
 #include "base/MainThread.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
+#include "render/TexturesAhead.h"
 
 namespace engine {
 namespace {
@@ -59,8 +60,11 @@ void Director::step(float dt) {
         replaced = true;
     }
     releaseFrameHoldsAndPictures(sceneRetired);
-    if (replaced && running && !current && !next.scene)
-        sceneAtRest.send(*running);
+    if (running && !current && !next.scene) {
+        if (replaced)
+            sceneAtRest.send(*running);
+        TexturesAhead::makeSomeAtRest();
+    }
 }
 
 bool Director::beginReplacement() {

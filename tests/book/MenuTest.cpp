@@ -12,6 +12,7 @@
 #include "scene/Director.h"
 #include "scene/Screen.h"
 #include "support/Book.h"
+#include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
@@ -547,14 +548,20 @@ TEST_F(BookMenu, OpeningAndClosingAHundredTimesLeavesNodesAndTexturesWhereTheyWe
     play("wait 4");
     openMenu();
     closeMenu();
-    play("wait 0.1; mark");
+    // Once the next page's textures, let go by the menu, are made again at rest.
+    const auto rest = [&] {
+        picturesAheadOnceDecoded();
+        play("wait 1");
+    };
+    rest();
+    play("mark");
     const int nodes = Node::liveCount();
     const int textures = Texture::usage().count;
     for (int i = 0; i < 100; ++i) {
         openMenu();
         closeMenu();
     }
-    play("wait 0.1");
+    rest();
     EXPECT_EQ(Node::liveCount(), nodes);
     EXPECT_EQ(Texture::usage().count, textures);
     EXPECT_THAT(trace, Lacks("page"));

@@ -113,3 +113,43 @@ TEST_F(Book, ThePageAfterTheOneAtRestDecodesAheadAndOnlyItsTurnTakesThePictures)
     EXPECT_EQ(picturesAheadOnceDecoded().decoded, ahead.decoded);
     EXPECT_EQ(decodedByTheTurn(), withNothingAhead - static_cast<std::size_t>(ahead.decoded));
 }
+
+// At rest, the next page's pictures become textures; its turn takes every one of them, while a turn the other way
+// lets them go and their memory with them.
+TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
+    using engine::PictureDecoder;
+    using engine::Texture;
+    std::vector<std::string> forgotten;
+    const engine::Subscription forgetting =
+        PictureDecoder::instance().forgotten.subscribe([&](std::string_view path) { forgotten.emplace_back(path); });
+    // Decoding under a sanitizer takes longer than the frames of a rest.
+    const auto rest = [&] {
+        play("await rest");
+        picturesAheadOnceDecoded();
+        play("wait 2");
+    };
+    const auto restAndDrop = [&] {
+        rest();
+        forgotten.clear();
+        const Texture::Usage withAhead = Texture::usage();
+        engine::dropSceneAhead();
+        EXPECT_LT(Texture::usage().bytes, withAhead.bytes);
+        return withAhead.count - Texture::usage().count;
+    };
+    open({.chapter = storyChapter, .page = 29});
+    const int madeFor30 = restAndDrop();
+    EXPECT_GT(madeFor30, 2);
+    EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30)) << testing::PrintToString(forgotten);
+
+    // Back to 28, whose rest makes page 29's, and forward again: the turn to 29 leaves none of them.
+    play("press leftButton; await page");
+    rest();
+    forgotten.clear();
+    play("press rightButton; await page");
+    EXPECT_EQ(placeNow(), (Place{storyChapter, 29}));
+    EXPECT_THAT(forgotten, testing::IsEmpty());
+    // And the turn back from 29 lets page 30's go before page 28 is built.
+    rest();
+    play("press leftButton; await page");
+    EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30));
+}

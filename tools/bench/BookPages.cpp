@@ -47,6 +47,10 @@ double millisecondsOf(auto&& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 double millisecondsOfClock(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -244,6 +248,8 @@ struct PageFigures {
     double decodeMs = 0;
     std::size_t pictures = 0;
     double longestFrameMs = 0;        ///< The median over the turns to this page of each turn's longest frame, drawn.
+    double longestRestMs = 0;         ///< The longest frame of the rests before those turns, drawn.
+    double longestRestStepMs = 0;     ///< The longest step of those frames, in processor time.
     PictureDecoder::Ahead ahead;      ///< At the first press of the turn that followed the longest rest.
     int turnsWithAllAhead = 0;        ///< Of `builds`, those that found nothing of theirs still to decode.
     std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
@@ -340,7 +346,9 @@ void report(Counters& counters, const std::vector<PageFigures>& pages, const Fig
 struct Build {
     double milliseconds = 0;
     int frames = 0;
-    double longestFrame = 0; ///< Of every frame from the first press to rest, drawing and all.
+    double longestFrame = 0;     ///< Of every frame from the first press to rest, drawing and all.
+    double longestRestFrame = 0; ///< Of the rest before the first press, drawing and all.
+    double longestRestStep = 0;  ///< Of the same frames' steps, in this thread's processor time.
     double decodeMilliseconds = 0;
     double processorMilliseconds = 0;
     double decodeProcessorMilliseconds = 0;
@@ -348,15 +356,24 @@ struct Build {
     PictureDecoder::Ahead ahead; ///< Held for the next page at the first press.
 };
 
-/// Presses the button every half second until another page enters, then lets the transition end, drawing every
-/// frame as a device does and timing each; a touch counts into the frame that follows it. The build is every frame
-/// from the one that moves the position to the page's entry, without its drawing. Nothing when the button is not
-/// there or the page never lets go.
+/// Rests on the page for a second as a reader would, then presses the button every half second until another page
+/// enters, then lets the transition end, drawing every frame as a device does and timing each; a touch counts into
+/// the frame that follows it. The build is every frame from the one that moves the position to the page's entry,
+/// without its drawing. Nothing when the button is not there or the page never lets go.
 std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::string_view buttonName) {
     const Place at = drive::Driver::position();
+    Build build;
+    // What the page does at rest, the next page's preparation included, is the reader's to see too.
+    for (int frame = 0; frame < drive::Simulator::frameRate; ++frame) {
+        const auto start = Clock::now();
+        const double processorStart = threadMilliseconds();
+        book.step();
+        build.longestRestStep = std::max(build.longestRestStep, threadMilliseconds() - processorStart);
+        book.draw();
+        build.longestRestFrame = std::max(build.longestRestFrame, millisecondsSince(start));
+    }
     taken.take();
     const int entriesBefore = book.trace.count("page");
-    Build build;
     std::vector<std::string> pictures;
     bool turned = false;
     bool entered = false;
@@ -366,8 +383,7 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const double processor = threadMilliseconds() - processorStart;
         book.draw();
-        build.longestFrame =
-            std::max(build.longestFrame, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        build.longestFrame = std::max(build.longestFrame, millisecondsSince(start));
         const auto took = taken.take();
         turned = turned || drive::Driver::position() != at;
         if (turned && building) {
@@ -436,6 +452,8 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
         times.push_back(build.milliseconds);
         decoding.push_back(build.decodeMilliseconds);
         longestFrames.push_back(build.longestFrame);
+        built.longestRestMs = std::max(built.longestRestMs, build.longestRestFrame);
+        built.longestRestStepMs = std::max(built.longestRestStepMs, build.longestRestStep);
         if (build.pictures) {
             ratios.push_back(build.milliseconds / build.decodeMilliseconds);
             processorRatios.push_back(build.processorMilliseconds / build.decodeProcessorMilliseconds);
@@ -559,20 +577,24 @@ Outcome readThrough(standin::DeviceClass device) {
                "decoding and uploading the pictures they take, decoded ahead or not; longest: the longest frame of a "
                "turn to the page, drawn, "
                "from the first press to the end of the transition (wall time only: the drawing and whatever works "
-               "beside the main thread are in it); ahead: the next page's pictures decoded and still to decode at the "
+               "beside the main thread are in it); rest: the longest frame of the second's rest before each of those "
+               "turns, drawn, and the longest step without drawing in processor time; ahead: the next page's pictures "
+               "decoded and still to decode at the "
                "first press after the longest rest, and of the builds those that found none still to decode; draw: a "
                "frame, against its pictures as plain quads and against a frame that is only cleared.\n");
     for (const PageFigures& page : pages)
-        fmt::print(
-            "{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
-            "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} ahead {} + {}, {} of {} | draw {:6.2f} "
-            "({:6.2f}) plain "
-            "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
-            page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
-            page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
-            page.buildFrames, page.pictures, page.longestFrameMs, page.ahead.decoded, page.ahead.pending,
-            page.turnsWithAllAhead, page.builds, page.draw.wall, page.draw.processor, page.plain.wall,
-            page.plain.processor, page.plainQuads, page.empty.wall, page.empty.processor);
+        fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
+                   "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} rest {:6.2f} ({:6.2f}) ahead {} + {}, "
+                   "{} of {} "
+                   "| draw {:6.2f} "
+                   "({:6.2f}) plain "
+                   "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
+                   page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
+                   page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
+                   page.buildFrames, page.pictures, page.longestFrameMs, page.longestRestMs, page.longestRestStepMs,
+                   page.ahead.decoded, page.ahead.pending, page.turnsWithAllAhead, page.builds, page.draw.wall,
+                   page.draw.processor, page.plain.wall, page.plain.processor, page.plainQuads, page.empty.wall,
+                   page.empty.processor);
 
     fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
                "figures: the main thread's for work and builds, the whole process's for drawing, since the "
@@ -598,6 +620,11 @@ Outcome readThrough(standin::DeviceClass device) {
          "longest_frame_median", longestFrame},
         {"longest frame of the turn to the page, drawn / one full-screen tablet layer", 30, false,
          "longest_frame_worst", longestFrame},
+        {"longest frame of the rest before a turn to the page, drawn / one full-screen tablet layer", 10, false,
+         "longest_rest_frame_worst",
+         [](const PageFigures& page) {
+             return page.builds ? std::optional(page.longestRestMs / page.layer.wall) : std::nullopt;
+         }},
         {"drawing / its pictures as plain blended quads", 0.7, true, "draw_median",
          [](const PageFigures& page) { return std::optional(page.draw.wall / page.plain.wall); }},
         {"drawing / its pictures as plain blended quads, in processor time", 0.7, true, "draw_processor_median",

@@ -1,10 +1,12 @@
 #include "loader/SceneLoader.h"
 
+#include "files/FileSystem.h"
 #include "loader/ObjectFactory.h"
 #include "particles/ParticleSystem.h"
 #include "render/Image.h"
 #include "render/PictureDecoder.h"
 #include "render/TextureCache.h"
+#include "render/TexturesAhead.h"
 #include "scene/Sprite.h"
 #include "support/Damage.h"
 #include "support/FinishBackgroundWork.h"
@@ -55,6 +57,20 @@ protected:
     Node* loadBytes(std::string_view bytes) {
         writeAsset("scene.csb", bytes);
         return loadScene("scene.csb");
+    }
+
+    /// leaf.png (40 x 20), bark.png (30 x 30) and a torn picture; the scene next.csb of class Probe with those
+    /// children, and other.csb with a sprite of bark.
+    void writeNextAndOther(std::initializer_list<SceneFile> children) const {
+        writeWhitePicture("leaf.png", 40, 20);
+        writeWhitePicture("bark.png", 30, 30);
+        const std::string whole = bytesOf(assets / "leaf.png");
+        writeAsset("torn.png", whole.substr(0, whole.size() / 2));
+        SceneFile next = SceneFile().ofClass("Probe");
+        for (const SceneFile& child : children)
+            next.add(child);
+        writeAsset("next.csb", next.bytes());
+        writeAsset("other.csb", SceneFile().ofClass("Probe").add(SceneFile("bark").sprite("bark.png")).bytes());
     }
 };
 
@@ -145,18 +161,8 @@ struct Probe : Node {
 
 TEST_F(SceneLoader, AScenesPicturesDecodedAheadAreTakenByItsLoadAndDroppedByAnyOther) {
     registerReader("ProbeReader", readerOf<Probe>);
-    writeWhitePicture("leaf.png", 40, 20);
-    writeWhitePicture("bark.png", 30, 30);
-    const std::string whole = bytesOf(assets / "leaf.png");
-    writeAsset("torn.png", whole.substr(0, whole.size() / 2));
-    writeAsset("next.csb", SceneFile()
-                               .ofClass("Probe")
-                               .add(SceneFile("leaf").sprite("leaf.png"))
-                               .add(SceneFile("torn").sprite("torn.png"))
-                               .add(SceneFile("gone").sprite("gone.png"))
-                               .add(SceneFile("press").button("bark.png"))
-                               .bytes());
-    writeAsset("other.csb", SceneFile().ofClass("Probe").add(SceneFile("bark").sprite("bark.png")).bytes());
+    writeNextAndOther({SceneFile("leaf").sprite("leaf.png"), SceneFile("torn").sprite("torn.png"),
+                       SceneFile("gone").sprite("gone.png"), SceneFile("press").button("bark.png")});
 
     // Taken over: nothing is decoded again, and the damaged and missing pictures are named as the scene is built.
     std::size_t before = Image::decodings();
@@ -198,6 +204,69 @@ TEST_F(SceneLoader, AScenesPicturesDecodedAheadAreTakenByItsLoadAndDroppedByAnyO
             EXPECT_EQ(picturesAheadOnceDecoded().decoded, 1) << "bark";
             dropSceneAhead();
         }
+        EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
+        EXPECT_THAT(reports, IsEmpty());
+    }
+}
+
+TEST_F(SceneLoader, TheNextScenesTexturesAreMadeALittleInEachFrameAtRestAndItsLoadMakesNoneAgain) {
+    registerReader("ProbeReader", readerOf<Probe>);
+    // More than a frame's uploads.
+    writeWhitePicture("wide.png", 2048, 1024);
+    writeNextAndOther({SceneFile("wide").sprite("wide.png"), SceneFile("torn").sprite("torn.png"),
+                       SceneFile("leaf").sprite("leaf.png"), SceneFile("again").sprite("wide.png")});
+    const std::string wide = files::fullPath("wide.png");
+    const std::string leaf = files::fullPath("leaf.png");
+    const Texture::Usage empty = Texture::usage();
+    const std::size_t madeBytes = sizeof(Rgba) * (2048 * 1024 + 40 * 20);
+    const auto makeAhead = [&] {
+        decodeSceneAhead("next.csb");
+        ASSERT_EQ(picturesAheadOnceDecoded().decoded, 3) << "wide, torn and leaf";
+        step();
+        EXPECT_EQ(Texture::usage().count, empty.count + 1) << "one picture begun in the first frame";
+        EXPECT_FALSE(TexturesAhead::holds(wide)) << "and not finished";
+        for (int frame = 0; frame < 5; ++frame)
+            step();
+        EXPECT_TRUE(TexturesAhead::holds(wide) && TexturesAhead::holds(leaf));
+        EXPECT_EQ(Texture::usage().count, empty.count + 2);
+        EXPECT_EQ(Texture::usage().bytes, empty.bytes + madeBytes);
+    };
+    const auto forget = [&](engine::Ref<Node>& scene) {
+        scene = nullptr;
+        step();
+        TextureCache::instance().removeUnused();
+    };
+
+    // Taken as they are, shared as any cached texture; the damaged and missing pictures are named at the build alone.
+    makeAhead();
+    EXPECT_THAT(reports, IsEmpty());
+    const std::size_t before = Image::decodings();
+    engine::Ref root = loadScene("next.csb");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Image::decodings() - before, 0u);
+    EXPECT_EQ(Texture::usage().count, empty.count + 2) << "no texture made again";
+    EXPECT_THAT(reports, ElementsAre("log Cannot decode the picture torn.png"));
+    EXPECT_EQ(root->find<Sprite>("wide")->size(), (Size{2048, 1024}));
+    EXPECT_EQ(root->find<Sprite>("wide")->texture(), root->find<Sprite>("again")->texture());
+    EXPECT_EQ(root->find<Sprite>("leaf")->size(), (Size{40, 20}));
+    EXPECT_FALSE(TexturesAhead::holds(wide));
+    forget(root);
+    EXPECT_EQ(Texture::usage().count, empty.count);
+
+    // Let go with their pixels by the load of another scene and by a scene ahead of another path.
+    for (const bool byLoad : {true, false}) {
+        reports.clear();
+        makeAhead();
+        if (byLoad) {
+            engine::Ref other = loadScene("other.csb");
+            EXPECT_EQ(Texture::usage().count, empty.count + 1) << "bark alone";
+            forget(other);
+        } else {
+            decodeSceneAhead("other.csb");
+            dropSceneAhead();
+        }
+        EXPECT_EQ(Texture::usage().count, empty.count);
+        EXPECT_EQ(Texture::usage().bytes, empty.bytes);
         EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
         EXPECT_THAT(reports, IsEmpty());
     }

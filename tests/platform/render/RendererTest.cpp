@@ -1,8 +1,13 @@
 #include "actions/Actions.h"
+#include "files/FileSystem.h"
+#include "loader/SceneLoader.h"
 #include "platform/render/Canvas.h"
 #include "render/TextureCache.h"
+#include "render/TexturesAhead.h"
 #include "scene/ClippingNode.h"
 #include "scene/RenderTexture.h"
+#include "support/FinishBackgroundWork.h"
+#include "support/SceneFile.h"
 
 using namespace engine;
 using namespace testing;
@@ -264,4 +269,44 @@ TEST_F(Rendering, APictureDrawnAfterARenderTargetGivesItsMemoryBackOnceItHasGone
         shot();
     EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held after it has gone";
     EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue)));
+}
+
+TEST_F(Rendering, TexturesMadeAheadOfASceneComeBackAfterALostContext) {
+    // Larger than a frame's uploads, so that the context may go between two frames of one.
+    const drive::Picture wide(2048, 1024, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200};
+    });
+    const auto sceneOf = [&](const std::string& name) {
+        ASSERT_TRUE(wide.savePng(assets / (name + ".png")));
+        writeAsset(name + ".csb", SceneFile().add(SceneFile().sprite(name + ".png").at(wholeArea.center())).bytes());
+    };
+    const auto show = [&](const std::string& name) {
+        engine::Ref<Node> root = loadScene(name + ".csb");
+        scene->addChild(root);
+        const drive::Picture drawn = shot();
+        root->removeFromParent();
+        step();
+        return drawn;
+    };
+    sceneOf("plain");
+    const drive::Picture expected = show("plain");
+
+    // Lost in the middle of the upload, and once it is made.
+    for (const int framesAtRest : {1, 4}) {
+        const std::string name = fmt::format("ahead{}", framesAtRest);
+        sceneOf(name);
+        decodeSceneAhead(name + ".csb");
+        ASSERT_EQ(picturesAheadOnceDecoded().decoded, 1);
+        for (int frame = 0; frame < framesAtRest; ++frame)
+            step();
+        ASSERT_EQ(TexturesAhead::holds(files::fullPath(name + ".png")), framesAtRest > 1);
+
+        auto& renderer = Renderer::instance();
+        renderer.prepareForContextLoss();
+        context = nullptr;
+        context = drive::OffscreenContext::create(side, side);
+        renderer.contextRecreated();
+        step();
+        EXPECT_EQ(show(name), expected) << framesAtRest << " frames at rest";
+    }
 }

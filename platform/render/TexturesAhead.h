@@ -1,0 +1,43 @@
+#pragma once
+
+#include "render/PictureDecoder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The textures of a scene to come, made from its pictures as they decode ahead, a few bands at a time, for the
+/// loads of that scene: Texture::fromFile of such a file takes its texture as it is. What is left untaken goes with
+/// it, the pictures still to decode or upload too. Main thread only.
+class TexturesAhead : public Object {
+public:
+    /// The newest is made at rest, until its scene is built.
+    explicit TexturesAhead(PictureDecoder::Batch pictures);
+    ~TexturesAhead() override;
+
+    /// The director calls it in every frame that leaves a scene alone on stage.
+    static void makeSomeAtRest();
+
+    /// Uploads the pictures that have decoded for about as long as making textures of that many bytes takes. A picture
+    /// begun in one call goes on in the next.
+    void upload(std::size_t bytes);
+    /// Its scene is being built now: the picture under way is finished, and what is still to decode comes before
+    /// any picture of a later scene.
+    void nowBuilding();
+
+    /// The texture made ahead of that file, as it was queued, handed over once; else null.
+    static Ref<Texture> take(std::string_view path);
+    static bool holds(std::string_view path);
+
+private:
+    void finish();
+
+    PictureDecoder::Batch pictures;
+    std::string underWayPath;
+    std::optional<Texture::Upload> underWay;
+    std::vector<std::string> made;
+};
+
+} // namespace engine
