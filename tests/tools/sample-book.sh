@@ -22,7 +22,7 @@ cat >src/pages/tale/p2.json <<'JSON'
   "images": {"Images/sign_{lang}.png": "lettering: Open|Abrir", "relief.png": {"art": "rock", "canvas": [90, 60]}},
   "sheets": {"spinner/wheel": {"canvas": [40, 40], "frames": {"a": "star 30", "b": "ring 30"}}},
   "children": ["marker", {"label": "Hello"}, {"layout": {"clips": true}, "size": [90, 90]}, {"particles": "rain"},
-    {"art": ["sky 900x700", "tree"]},
+    {"art": ["sky 900x700", "tree"]}, {"art": "rect 300x200 black flat"}, {"art": "rect 16 black flat", "scale": 20},
     {"skeleton": {"name": "spine_tale_p2_moth",
       "parts": {"body": {"art": "moth", "hit": true}, "word": {}, "zone": {"hit": [30, 10]}},
       "skins": {"plain_{lang}": {"word": "lettering: Moth|Polilla"}},
@@ -31,6 +31,9 @@ cat >src/pages/tale/p2.json <<'JSON'
 JSON
 "$generator" src out 2>warnings
 grep -q 'warning: no --font FILE given' warnings
+# A flat fill drawn large costs a texture as large; drawn small and scaled, nothing.
+grep -q 'warning: "rect 300x200 black flat" is one colour in ' warnings
+[[ $(grep -c 'rect 16 black flat' warnings) == 0 ]]
 skeleton=out/Spines/tale/p2/spine_tale_p2_moth.json
 grep -q '"name":"plain_es"' $skeleton
 grep -q '"vertices":\[-15,-5,15,-5,15,5,-15,5\]' $skeleton

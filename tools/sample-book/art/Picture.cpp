@@ -135,6 +135,11 @@ bool Picture::opaque() const {
     return std::all_of(pixels(), pixels() + width() * height(), [](uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
+bool Picture::ofOneColour() const {
+    const uint32_t* first = pixels();
+    return std::all_of(first, first + width() * height(), [&](uint32_t pixel) { return pixel == *first; });
+}
+
 std::string Picture::png() const {
     std::string file;
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

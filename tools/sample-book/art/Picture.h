@@ -60,6 +60,7 @@ public:
     Picture blurred(double radius) const;
     void addGrain();
     bool opaque() const;
+    bool ofOneColour() const;
 
     std::string png() const;
     std::string jpeg() const;

@@ -246,6 +246,13 @@ private:
         const std::string identity = style.identify(Json::array({art, node["canvas"]}));
         if (!workshop.pictures.contains(identity)) {
             Picture picture = renderArt(art, style, Framing::of(node));
+            // A texture holds every pixel, 4 bytes each, while its page lives: a flat fill costs as much as art.
+            if (constexpr int small = 64 * 64; picture.width() * picture.height() > small && picture.ofOneColour())
+                fmt::print(stderr,
+                           "warning: {} is one colour in {} x {} pixels, {:.1f} MB as a texture: draw it 16 pixels "
+                           "wide and scale its node up\n",
+                           art.dump(), picture.width(), picture.height(),
+                           4.0 * picture.width() * picture.height() / (1 << 20));
             const bool photographic = picture.width() * picture.height() > 500'000 && picture.opaque();
             if (photographic)
                 picture.addGrain();
