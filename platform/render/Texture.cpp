@@ -182,6 +182,10 @@ Texture::Usage Texture::usage() {
     return inUse;
 }
 
+std::size_t Texture::byteSize() const {
+    return byteCount(width, height, format);
+}
+
 Ref<Texture> Texture::fromFile(std::string_view path) {
     if (Ref<Texture> made = TexturesAhead::take(path))
         return made;

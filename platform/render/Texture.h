@@ -24,6 +24,8 @@ public:
     ~Texture() override;
 
     Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    /// What it counts for in usage().
+    std::size_t byteSize() const;
     bool isOpaque() const { return opaque; }
     /// In pixels from the top left. Whatever is sampled outside it is transparent.
     const Rect& inkBounds() const { return ink; }

@@ -101,4 +101,17 @@ bool TexturesAhead::holds(std::string_view path) {
     return madeAhead().contains(std::string(path));
 }
 
+Texture::Usage TexturesAhead::held() {
+    Texture::Usage usage;
+    const auto add = [&](const Texture& texture) {
+        ++usage.count;
+        usage.bytes += texture.byteSize();
+    };
+    for (const auto& [path, texture] : madeAhead())
+        add(*texture);
+    if (makingAtRest && makingAtRest->underWay)
+        add(*makingAtRest->underWay->texture());
+    return usage;
+}
+
 } // namespace engine

@@ -30,6 +30,8 @@ public:
     /// The texture made ahead of that file, as it was queued, handed over once; else null.
     static Ref<Texture> take(std::string_view path);
     static bool holds(std::string_view path);
+    /// The textures made, or being made, for a scene to come: not yet any scene's.
+    static Texture::Usage held();
 
 private:
     void finish();

@@ -7,6 +7,7 @@
 #include "device/Plugins.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
+#include "render/TexturesAhead.h"
 
 #include <charconv>
 #include <sstream>
@@ -100,8 +101,8 @@ void printStats() {
     trace("stats",
           "nodes={} textures={} texture-bytes={} sounds={} channels={} open-files={} descriptors={} draw-calls={} "
           "music-volume={}",
-          census.nodes, census.textures, Texture::usage().bytes, census.sounds, sound.channels, sound.openFiles,
-          census.descriptors, Renderer::instance().drawCalls(), sound.musicVolume);
+          census.nodes, census.textures, Texture::usage().bytes - TexturesAhead::held().bytes, census.sounds,
+          sound.channels, sound.openFiles, census.descriptors, Renderer::instance().drawCalls(), sound.musicVolume);
 }
 
 void saveShot(Driver& driver, const std::string& file, float scale) {

@@ -8,6 +8,7 @@
 #include "render/PictureDecoder.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
+#include "render/TexturesAhead.h"
 #include "scene/Screen.h"
 #include "standin/Heap.h"
 
@@ -203,8 +204,9 @@ Simulator::Census Simulator::census() {
     // A picture of the next page may be being read ahead: its file is the decoder's for a moment, not a leak.
     for (int wait = 0; wait < 10'000 && PictureDecoder::instance().ahead().pending > 0; ++wait)
         std::this_thread::sleep_for(1ms);
+    // Those made at rest for the next page are not yet any page's, and how many there are depends on the time.
     return {.nodes = Node::liveCount(),
-            .textures = Texture::usage().count,
+            .textures = Texture::usage().count - TexturesAhead::held().count,
             .sounds = audio::stats().sounds,
             .descriptors = openDescriptors() - descriptorsBefore};
 }
