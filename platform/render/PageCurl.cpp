@@ -4,6 +4,8 @@
 
 #include "render/PageCurl.h"
 
+#include "render/Quads.h"
+
 namespace engine {
 namespace {
 
@@ -27,8 +29,7 @@ struct Polygon {
 
 class Curl {
 public:
-    Curl(Renderer& target, Size pageSize, float turned)
-        : renderer(target), size(pageSize), radius(size.width * radiusPerWidth) {
+    Curl(Size pageSize, float turned) : size(pageSize), radius(size.width * radiusPerWidth) {
         const float tilt = std::lerp(firstTilt, lastTilt, turned);
         outwards = {std::cos(tilt), -std::sin(tilt)};
         const float firstCorner = outwards.x * size.width;
@@ -37,23 +38,52 @@ public:
         lifted = firstCorner - fold;
     }
 
-    void draw(Texture& picture) const {
+    void draw(Renderer& renderer, Texture& picture) const {
         const Material face{&picture, blending::replace};
         const auto lit = [this](float depth) { return premultiplied(light(depth), 255); };
         const auto back = [this](float depth) { return premultiplied(modulate(paper, light(depth)), paperOpacity); };
 
-        drawShadow();
-        drawBand(face, -size.width - size.height, 0, lit);
+        drawShadow(renderer);
+        drawBand(renderer, face, -size.width - size.height, 0, lit);
         for (int band = 0; band <= bandsInRoll; ++band) {
             const float from = pi * radius * static_cast<float>(band) / bandsInRoll;
             const float to = band == bandsInRoll ? lifted : from + pi * radius / bandsInRoll;
-            drawBand(face, from, to, lit);
+            drawBand(renderer, face, from, to, lit);
             if (band >= bandsInRoll / 2)
-                drawBand({}, from, to, back);
+                drawBand(renderer, {}, from, to, back);
         }
     }
 
+    /// Around the part past the fold, the only part where what lies beneath shows; grown by a point, so that the
+    /// fold's edge, rasterised either way, is inside.
+    Rect bare() const { return around(cut(wholePage(), 0, 1), 1); }
+
+    /// Around the part of the picture that is seen. The paper beyond the roll lies back across the fold, as far past
+    /// it as it was before, so what lay further past the fold than the roll and the flat part's width is off the page.
+    /// Grown by two points for the filtering of the picture.
+    Rect seen() const {
+        float flattest = 0;
+        const Polygon page = wholePage();
+        for (const Vec2 corner : std::span(page.points).first(page.count))
+            flattest = std::min(flattest, depthOf(corner));
+        return around(cut(wholePage(), pi * radius - flattest, -1), 2);
+    }
+
 private:
+    Rect around(const Polygon& part, float margin) const {
+        if (part.count == 0)
+            return {};
+        Vec2 low = part.points[0];
+        Vec2 high = low;
+        for (const Vec2 point : std::span(part.points).first(part.count)) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return overlap(Rect::between(low - Vec2{margin, margin}, high + Vec2{margin, margin}), {{}, size});
+    }
+
+    Polygon wholePage() const { return {{{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}}, 4}; }
+
     /// How far past the fold a point of the flat page lies.
     float depthOf(Vec2 point) const { return point.x * outwards.x + point.y * outwards.y - fold; }
 
@@ -87,16 +117,15 @@ private:
         return part;
     }
 
-    void fill(const Material& material, float from, float to, const auto& vertexAt) const {
-        const Polygon page{{{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}}, 4};
-        const Polygon band = cut(cut(page, from, 1), to, -1);
+    void fill(Renderer& renderer, const Material& material, float from, float to, const auto& vertexAt) const {
+        const Polygon band = cut(cut(wholePage(), from, 1), to, -1);
         std::array<Vertex, 8> corners;
         std::ranges::transform(std::span(band.points).first(band.count), corners.begin(), vertexAt);
         renderer.drawFan(material, std::span(corners).first(band.count));
     }
 
-    void drawBand(const Material& material, float from, float to, const auto& colorAt) const {
-        fill(material, from, to, [&](Vec2 point) {
+    void drawBand(Renderer& renderer, const Material& material, float from, float to, const auto& colorAt) const {
+        fill(renderer, material, from, to, [&](Vec2 point) {
             const float depth = depthOf(point);
             return Vertex{point + outwards * (bent(depth) - depth),
                           {point.x / size.width, point.y / size.height},
@@ -105,15 +134,14 @@ private:
     }
 
     /// On the page beneath.
-    void drawShadow() const {
+    void drawShadow(Renderer& renderer) const {
         const float reach = radius * shadowRadii;
-        fill({}, 0, reach, [&](Vec2 point) {
+        fill(renderer, {}, 0, reach, [&](Vec2 point) {
             const float strength = std::clamp(1 - depthOf(point) / reach, 0.0f, 1.0f);
             return Vertex{point, {}, premultiplied(black, static_cast<std::uint8_t>(shadowOpacity * strength))};
         });
     }
 
-    Renderer& renderer;
     Size size;
     float radius;
     Vec2 outwards; ///< Across the fold, towards the lifted corner.
@@ -124,7 +152,15 @@ private:
 } // namespace
 
 void drawCurledPage(Renderer& renderer, Texture& picture, Size size, float turned) {
-    Curl(renderer, size, turned).draw(picture);
+    Curl(size, turned).draw(renderer, picture);
+}
+
+Rect pageLeftBare(Size size, float turned) {
+    return Curl(size, turned).bare();
+}
+
+Rect pageSeen(Size size, float turned) {
+    return Curl(size, turned).seen();
 }
 
 } // namespace engine

@@ -8,4 +8,10 @@ namespace engine {
 /// first. At `turned` 0 it lies flat; at 1 it is gone. The picture is a framebuffer's: bottom row first.
 void drawCurledPage(Renderer& renderer, Texture& picture, Size size, float turned);
 
+/// A box, within the page, that holds all that the same page leaves to be seen of what lies beneath it.
+Rect pageLeftBare(Size size, float turned);
+
+/// A box, within the page, that holds all of the picture that drawCurledPage shows.
+Rect pageSeen(Size size, float turned);
+
 } // namespace engine

@@ -19,10 +19,12 @@ std::uint8_t toOpacity(float fraction) {
 /// A scene as the screen would show it, in a texture.
 class Snapshot {
 public:
-    Texture& take(Renderer& renderer, Scene& scene) {
+    /// Only the part of it that will be seen is drawn, since a rasteriser's time goes into pixels.
+    Texture& take(Renderer& renderer, Scene& scene, const Rect& part = visibleArea()) {
         if (!framebuffer)
             framebuffer.emplace(Screen::instance().viewport().size, PixelFormat::Rgb888);
         const auto target = renderer.drawInto(*framebuffer, visibleSize());
+        const auto clip = renderer.clipTo(part);
         renderer.clear({0, 0, 0, 255});
         scene.visit(renderer, {});
         return *framebuffer->texture();
@@ -106,8 +108,12 @@ private:
             return page.visit(renderer, toWorld);
         if (turned >= 1)
             return beneath.visit(renderer, toWorld);
-        Texture& picture = snapshot.take(renderer, page);
-        beneath.visit(renderer, toWorld);
+        Texture& picture = snapshot.take(renderer, page, pageSeen(visibleSize(), turned));
+        {
+            // The flat part of the page covers the rest.
+            const auto clip = renderer.clipTo(toWorld.bounds(pageLeftBare(visibleSize(), turned)));
+            beneath.visit(renderer, toWorld);
+        }
         drawCurledPage(renderer, picture, visibleSize(), turned);
     }
 

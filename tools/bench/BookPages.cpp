@@ -252,6 +252,7 @@ struct PageFigures {
     double longestRestStepMs = 0;     ///< The longest step of those frames, in processor time.
     PictureDecoder::Ahead ahead;      ///< At the first press of the turn that followed the longest rest.
     int turnsWithAllAhead = 0;        ///< Of `builds`, those that found nothing of theirs still to decode.
+    std::array<int, 3> longestIn{};   ///< Of `builds`, how many had their longest frame in each TurnPart.
     std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
     std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
     Times draw;                                ///< Processor time of the whole process.
@@ -343,10 +344,14 @@ void report(Counters& counters, const std::vector<PageFigures>& pages, const Fig
     counters[counter + "_of_limit"] = figured / figure.limit;
 }
 
+/// Where in a turn a frame lies: the presses before the position moves, the frames from there to the entry, the rest.
+enum class TurnPart { BeforeIt, Build, Transition };
+
 struct Build {
     double milliseconds = 0;
     int frames = 0;
-    double longestFrame = 0;     ///< Of every frame from the first press to rest, drawing and all.
+    double longestFrame = 0; ///< Of every frame from the first press to rest, drawing and all.
+    TurnPart longestIn = TurnPart::BeforeIt;
     double longestRestFrame = 0; ///< Of the rest before the first press, drawing and all.
     double longestRestStep = 0;  ///< Of the same frames' steps, in this thread's processor time.
     double decodeMilliseconds = 0;
@@ -383,9 +388,13 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const double processor = threadMilliseconds() - processorStart;
         book.draw();
-        build.longestFrame = std::max(build.longestFrame, millisecondsSince(start));
+        const double drawn = millisecondsSince(start);
         const auto took = taken.take();
         turned = turned || drive::Driver::position() != at;
+        if (drawn > build.longestFrame) {
+            build.longestFrame = drawn;
+            build.longestIn = !turned ? TurnPart::BeforeIt : building ? TurnPart::Build : TurnPart::Transition;
+        }
         if (turned && building) {
             build.milliseconds += milliseconds;
             build.processorMilliseconds += processor;
@@ -460,6 +469,7 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
         }
         built.buildFrames = std::max(built.buildFrames, build.frames);
         built.turnsWithAllAhead += build.ahead.pending == 0;
+        ++built.longestIn[static_cast<std::size_t>(build.longestIn)];
         built.pictures = std::max(built.pictures, build.pictures);
     }
     built.buildMs = median(times);
@@ -647,12 +657,18 @@ Outcome readThrough(standin::DeviceClass device) {
                median(empty), median(aboveEmpty));
     int turnsWithAllAhead = 0;
     int turns = 0;
+    std::array<int, 3> longestIn{};
     for (const PageFigures& page : pages) {
         turnsWithAllAhead += page.turnsWithAllAhead;
         turns += page.builds;
+        for (std::size_t part = 0; part < longestIn.size(); ++part)
+            longestIn[part] += page.longestIn[part];
     }
     fmt::print("At {} of {} forward turns nothing of the next page's pictures was still to decode ahead.\n",
                turnsWithAllAhead, turns);
+    fmt::print("The longest frame of a forward turn was its build (from the turn to the entry) at {}, a frame of its "
+               "transition at {}, a press before it at {}.\n",
+               longestIn[1], longestIn[2], longestIn[0]);
     fmt::print("Machine load at the end: {}\n", machineLoad());
     return outcome;
 }

@@ -1,5 +1,7 @@
 #include "scene/Transitions.h"
 #include "platform/render/Canvas.h"
+#include "render/Framebuffer.h"
+#include "render/PageCurl.h"
 #include "scene/ClippingNode.h"
 
 using namespace engine;
@@ -31,6 +33,34 @@ protected:
         step(seconds);
         return shot();
     }
+};
+
+/// A red page curling over a green one. Each may be drawn only within the box where the curl is said to show it;
+/// the red page's picture is blue outside its box.
+class CurlAlone : public Node {
+public:
+    static constexpr Size size{100, 100};
+    float turned = 0;
+    bool onlyWhereShown = false;
+
+private:
+    void draw(Renderer& renderer, const Transform& /*toWorld*/) override {
+        if (!page)
+            page.emplace(size, PixelFormat::Rgb888);
+        {
+            const auto target = renderer.drawInto(*page, size);
+            renderer.clear({0, 0, 255});
+            const auto clip = renderer.clipTo(onlyWhereShown ? pageSeen(size, turned) : Rect{{}, size});
+            renderer.clear({255, 0, 0});
+        }
+        {
+            const auto clip = renderer.clipTo(onlyWhereShown ? pageLeftBare(size, turned) : Rect{{}, size});
+            renderer.fillRect({{}, size}, {0, 255, 0});
+        }
+        drawCurledPage(renderer, *page->texture(), size, turned);
+    }
+
+    std::optional<Framebuffer> page;
 };
 
 } // namespace
@@ -78,6 +108,28 @@ TEST_F(Transitions, ATurningPageShowsItsFaceThenItsBackThenThePageBeneath) {
         EXPECT_EQ(picture.at(2, 20), forward ? red : blue);
         EXPECT_THAT(picture.at(60, 30), Truly([](Rgba back) { return std::min({back.r, back.g, back.b}) > 150; }));
         EXPECT_EQ(picture.at(98, 2), forward ? blue : red);
+    }
+}
+
+// A turn draws the page beneath only within one box and the leaving page only within another, to save pixels.
+TEST_F(Transitions, ATurningPageLooksTheSameDrawnOnlyWhereItShows) {
+    const engine::Ref<CurlAlone> curl = makeRef<CurlAlone>();
+    const auto drawn = [&](bool onlyWhereShown) {
+        curl->onlyWhereShown = onlyWhereShown;
+        Renderer::instance().drawFrame(*curl);
+        return drive::Picture::ofFramebuffer(side, side);
+    };
+    const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
+    for (const float turned : {0.02f, 0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f, 0.98f}) {
+        SCOPED_TRACE(turned);
+        curl->turned = turned;
+        EXPECT_EQ(drawn(true), drawn(false));
+        if (turned <= 0.25f) {
+            EXPECT_LT(area(pageLeftBare(CurlAlone::size, turned)), side * side / 2) << "the page beneath, nearly whole";
+        }
+        if (turned >= 0.9f) {
+            EXPECT_LT(area(pageSeen(CurlAlone::size, turned)), side * side / 2) << "the leaving page, nearly whole";
+        }
     }
 }
 
