@@ -128,4 +128,10 @@ void NodeReader::applyProperties(Node& node, const NodeRecord& record) {
         node.addComponent(read(*placement));
 }
 
+std::string_view NodeReader::extensionData(const NodeRecord& record) {
+    return record.extension_data() ? record.extension_data()->string_view() : std::string_view();
+}
+
+void NodeReader::namePictures(std::string_view, const NodeRecord&, std::vector<std::string>&) const {}
+
 } // namespace engine

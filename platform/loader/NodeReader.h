@@ -2,6 +2,10 @@
 
 #include "scene/Node.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace engine {
 
 namespace format {
@@ -20,8 +24,15 @@ public:
     /// makes the layer's own kinds, empty when their picture or particle file is missing.
     virtual Node* createNode(const NodeRecord& record);
 
+    /// The pictures that a scene whose root is of this class takes beyond those its records and list name, which its
+    /// code chooses from elsewhere (the reader's settings, say), in the order taken. The scene's build and its decoding
+    /// ahead both ask, so what is made ahead is what the build takes. Files may be missing: the build reports them.
+    virtual void namePictures(std::string_view scenePath, const NodeRecord& root,
+                              std::vector<std::string>& pictures) const;
+
     /// Gives the node its stored name, place and look, makes it cascade, and attaches its extension data.
     static void applyProperties(Node& node, const NodeRecord& record);
+    static std::string_view extensionData(const NodeRecord& record);
 };
 
 } // namespace engine

@@ -21,16 +21,25 @@ auto& readers() {
     return byName;
 }
 
+std::string readerName(const NodeRecord& record) {
+    return flatbuffers::GetString(record.class_name()) + "Reader";
+}
+
+/// Null for a class without a reader, and for the layer's own kinds.
+NodeReader* readerOf(const NodeRecord& record) {
+    if (flatbuffers::GetString(record.class_name()).empty())
+        return nullptr;
+    const auto reader = readers().find(readerName(record));
+    return reader == readers().end() ? nullptr : reader->second();
+}
+
 Node* createNode(const NodeRecord& record) {
-    const std::string className = flatbuffers::GetString(record.class_name());
-    if (className.empty())
+    if (flatbuffers::GetString(record.class_name()).empty())
         return NodeReader().createNode(record);
+    if (NodeReader* reader = readerOf(record))
+        return reader->createNode(record);
 
-    const std::string readerName = className + "Reader";
-    if (const auto reader = readers().find(readerName); reader != readers().end())
-        return reader->second()->createNode(record);
-
-    reportMissing(Missing::Reader, readerName);
+    reportMissing(Missing::Reader, readerName(record));
     Node* plain = create<Node>();
     NodeReader::applyProperties(*plain, record);
     return plain;
@@ -62,19 +71,24 @@ void gatherRecordPictures(const NodeRecord& record, std::vector<std::string>& pi
 }
 
 /// The pictures of a scene in the order in which its build and entry take them, so that they decode ahead: those
-/// that the records name, as their nodes are built, then the root's list of the others, which the build's particle
-/// systems and the entry's skeletons and code take later.
-void gatherPictures(const NodeRecord& record, std::vector<std::string>& pictures) {
-    gatherRecordPictures(record, pictures);
-    if (record.pictures())
-        for (const flatbuffers::String* name : *record.pictures())
+/// that the records name, as their nodes are built, then those that the root's class names, then the root's list of
+/// the others, which the build's particle systems and the entry's skeletons and code take later.
+std::vector<std::string> gatherPictures(std::string_view path, const NodeRecord& root) {
+    std::vector<std::string> pictures;
+    gatherRecordPictures(root, pictures);
+    if (const NodeReader* reader = readerOf(root))
+        reader->namePictures(path, root, pictures);
+    if (root.pictures())
+        for (const flatbuffers::String* name : *root.pictures())
             if (name->size())
                 pictures.push_back(name->str());
+    return pictures;
 }
 
 /// Its pictures, while its load has not come.
 struct SceneAhead {
     std::string path;
+    std::vector<std::string> pictures;
     Ref<TexturesAhead> textures;
 };
 
@@ -119,25 +133,26 @@ Node* loadScene(std::string_view path) {
         return nullptr;
     }
     const NodeRecord& root = *format::GetNode(bytes->data());
-    std::vector<std::string> pictures;
-    gatherPictures(root, pictures);
     // The entry that follows the build takes the rest.
-    TextureCache::instance().decodeAheadThisFrame(pictures);
+    TextureCache::instance().decodeAheadThisFrame(gatherPictures(path, root));
     return buildTree(root);
 }
 
 void decodeSceneAhead(std::string_view path) {
-    if (sceneAhead() && sceneAhead()->path == path)
+    const auto bytes = readQuietly(path);
+    if (!bytes || !isSceneFile(*bytes)) {
+        dropSceneAhead();
+        return;
+    }
+    // Named again each time: what the root's class names, such as a text in the reader's language, may have changed
+    // since.
+    std::vector<std::string> pictures = gatherPictures(path, *format::GetNode(bytes->data()));
+    if (sceneAhead() && sceneAhead()->path == path && sceneAhead()->pictures == pictures)
         return;
     dropSceneAhead();
-    const auto bytes = readQuietly(path);
-    if (!bytes || !isSceneFile(*bytes))
-        return;
-    std::vector<std::string> pictures;
-    gatherPictures(*format::GetNode(bytes->data()), pictures);
     auto textures =
         makeRef<TexturesAhead>(TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later));
-    sceneAhead().emplace(SceneAhead{std::string(path), std::move(textures)});
+    sceneAhead().emplace(SceneAhead{std::string(path), std::move(pictures), std::move(textures)});
 }
 
 void dropSceneAhead() {

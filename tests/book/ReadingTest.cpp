@@ -1,8 +1,10 @@
 #include "Core/QORManager.h"
+#include "files/FileSystem.h"
 #include "files/Settings.h"
 #include "loader/SceneLoader.h"
 #include "render/Image.h"
 #include "render/PictureDecoder.h"
+#include "render/TexturesAhead.h"
 #include "support/Book.h"
 #include "support/FinishBackgroundWork.h"
 
@@ -152,4 +154,82 @@ TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     rest();
     play("press leftButton; await page");
     EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30));
+}
+
+// A text page's text and dialogs, in the reader's language, are made into textures at rest with its other pictures,
+// so that its turn decodes and uploads nothing; a language changed at rest is the one that the turn shows, made
+// ahead once the page after is named again, as the menu's closing does.
+TEST_F(Book, ATextPagesTextIsMadeAtRestInTheLanguageThatItsTurnShows) {
+    using engine::PictureDecoder;
+    using engine::Texture;
+    using engine::TexturesAhead;
+    using engine::files::fullPath;
+    const auto textsOf30 = [](std::string_view language) {
+        return std::vector<std::string>{
+            fullPath(fmt::format("Texts/ipad/greyfallow/text_greyfallow_ipad_p30_{}.png", language)),
+            fullPath(fmt::format("Texts/ipad/greyfallow/dialog_1_greyfallow_ipad_p30_{}.png", language))};
+    };
+    const auto rest = [&] {
+        play("await rest");
+        picturesAheadOnceDecoded();
+        play("wait 2");
+    };
+    std::vector<std::string> forgotten;
+    const engine::Subscription forgetting =
+        PictureDecoder::instance().forgotten.subscribe([&](std::string_view path) { forgotten.emplace_back(path); });
+    // The pictures that the turn takes, and those among them that were not made ahead.
+    struct Turn {
+        std::size_t decoded = 0;
+        std::vector<std::string> taken, notMadeAhead;
+    };
+    const auto turnTo30 = [&] {
+        Turn turn;
+        {
+            const engine::Subscription taking =
+                PictureDecoder::instance().taken.subscribe([&](std::string_view path, bool) {
+                    turn.taken.emplace_back(path);
+                    // A texture made ahead exists as it is taken; one made now comes after.
+                    if (!Texture::isHeld(path))
+                        turn.notMadeAhead.emplace_back(path);
+                });
+            const std::size_t before = engine::Image::decodings();
+            play("press rightButton; await page");
+            EXPECT_EQ(placeNow(), (Place{storyChapter, 30}));
+            turn.decoded = engine::Image::decodings() - before;
+        }
+        play("await rest; press leftButton; await page");
+        return turn;
+    };
+
+    struct Case {
+        const char* language;
+        bool namedAgain;
+        int decodedByTheTurn;
+    };
+    open({.chapter = storyChapter, .page = 29});
+    for (const Case& language : {Case{"en", false, 0}, Case{"es", true, 0}, Case{"en", false, 2}}) {
+        SCOPED_TRACE(language.language);
+        rest();
+        QORManager::sharedQORManager()->changeLanguage(language.language);
+        if (language.namedAgain)
+            QORManager::sharedQORManager()->decodeNextPageAhead();
+        rest();
+        forgotten.clear();
+        for (const std::string& text : textsOf30(language.language))
+            EXPECT_EQ(TexturesAhead::holds(text), language.decodedByTheTurn == 0) << text;
+        const Turn turn = turnTo30();
+        EXPECT_EQ(turn.decoded, static_cast<std::size_t>(language.decodedByTheTurn));
+        if (language.decodedByTheTurn == 0)
+            EXPECT_THAT(turn.notMadeAhead, testing::IsEmpty());
+        else
+            EXPECT_THAT(turn.notMadeAhead, testing::UnorderedElementsAreArray(textsOf30(language.language)));
+        for (const std::string& text : textsOf30(language.language))
+            EXPECT_THAT(turn.taken, testing::Contains(text));
+        const std::string other = language.language == std::string_view("en") ? "es" : "en";
+        for (const std::string& text : textsOf30(other))
+            EXPECT_THAT(turn.taken, testing::Not(testing::Contains(text)));
+    }
+    // The last case's turn forgot the texts made ahead in the language before, and took none of them.
+    for (const std::string& text : textsOf30("es"))
+        EXPECT_THAT(forgotten, testing::Contains(text));
 }

@@ -1,6 +1,7 @@
 #include "Core/QOREndOfVolume.h"
 
 #include "Core/QORAppsLinks.h"
+#include "Core/QORManager.h"
 #include "device/Device.h"
 #include "scene/Screen.h"
 
@@ -22,8 +23,11 @@ void QOREndOfVolume::onEnter() {
         storeLink = QORAppsLinks::getLink(children().front()->name());
 }
 
-std::string QOREndOfVolume::sharedTextShown() const {
-    return extensionData() == "0" ? std::string() : extensionData();
+void QOREndOfVolume::namePictures(std::string_view scenePath, const NodeRecord& root,
+                                  std::vector<std::string>& pictures) {
+    QORTextPage::namePictures(scenePath, root, pictures);
+    if (const std::string_view shared = NodeReader::extensionData(root); !shared.empty() && shared != "0")
+        pictures.push_back(pathOfSharedText(*QORManager::sharedQORManager()->bookModel, shared));
 }
 
 bool QOREndOfVolume::onTouchBegan(Touch& touch) {

@@ -10,8 +10,9 @@ public:
     bool init() override;
     void onEnter() override;
 
-protected:
-    std::string sharedTextShown() const override;
+    /// A text page's, then the shared text that its data names.
+    static void namePictures(std::string_view scenePath, const engine::NodeRecord& root,
+                             std::vector<std::string>& pictures);
 
 private:
     bool onTouchBegan(engine::Touch& touch);

@@ -46,6 +46,9 @@ public:
     void decodeNextPageAhead();
 
     std::string pathForSceneOfPage() const;
+    /// Chapter and page of a scene file: the page after the current one for its file, which decodes ahead; else the
+    /// current page, which the scenes built take their texts from.
+    std::pair<int, int> positionOfScene(std::string_view path) const;
     /// Builds the scene of a page and makes it the current one, without showing it. A file that holds no page gives
     /// the fallback page; null only when that is missing too.
     engine::Scene* loadSceneNamed(const std::string& path);

@@ -193,6 +193,15 @@ std::pair<int, int> QORManager::positionAfter(TurnDirection direction) const {
     return {chapter, page};
 }
 
+std::pair<int, int> QORManager::positionOfScene(std::string_view path) const {
+    const std::pair current{bookModel->getCurrentChapter(), bookModel->getCurrentPage()};
+    if (const auto next = positionAfter(TurnDirection::Forward); bookModel->hasPage(next.second, next.first) &&
+                                                                 path == pathForScene(next.first, next.second) &&
+                                                                 path != pathForSceneOfPage())
+        return next;
+    return current;
+}
+
 void QORManager::decodeNextPageAhead() {
     // Not from the intro, whose successor is not the page after the reading position; the menu exists with the page.
     const Director& director = Director::instance();

@@ -22,11 +22,13 @@ public:
         if (!node)
             return nullptr;
         applyProperties(*node, record);
-        // What a class can only know from its properties, such as the pictures its entry takes, before its children
-        // are built.
-        if constexpr (requires { node->propertiesRead(); })
-            node->propertiesRead();
         return node;
+    }
+
+    void namePictures(std::string_view scenePath, const engine::NodeRecord& root,
+                      std::vector<std::string>& pictures) const override {
+        if constexpr (requires { T::namePictures(scenePath, root, pictures); })
+            T::namePictures(scenePath, root, pictures);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "Core/QORTextPage.h"
 
+#include "Core/QORManager.h"
 #include "files/FileSystem.h"
 #include "render/TextureCache.h"
 #include "scene/Screen.h"
@@ -8,16 +9,12 @@
 
 using namespace engine;
 
-void QORTextPage::propertiesRead() {
-    // The texts and dialogs are in the reader's language, which the scene's list of pictures cannot know; pages show
-    // most of them as they enter.
-    std::vector<std::string> pictures{pathOfPagePicture("text")};
-    for (int index = 1; files::exists(pathOfPagePicture(fmt::format("dialog_{}", index))); ++index)
-        pictures.push_back(pathOfPagePicture(fmt::format("dialog_{}", index)));
-    if (const std::string shared = sharedTextShown(); !shared.empty())
-        pictures.push_back(pathOfSharedText(shared));
-    // The entry, in this frame, takes them.
-    TextureCache::instance().decodeAheadThisFrame(pictures);
+void QORTextPage::namePictures(std::string_view scenePath, const NodeRecord&, std::vector<std::string>& pictures) {
+    const QORBookModel& book = *QORManager::sharedQORManager()->bookModel;
+    const auto page = QORManager::sharedQORManager()->positionOfScene(scenePath);
+    pictures.push_back(pathOfPagePicture(book, page, "text"));
+    for (int index = 1; files::exists(pathOfPagePicture(book, page, fmt::format("dialog_{}", index))); ++index)
+        pictures.push_back(pathOfPagePicture(book, page, fmt::format("dialog_{}", index)));
 }
 
 void QORTextPage::onEnter() {
@@ -26,14 +23,19 @@ void QORTextPage::onEnter() {
     onEnterFinished = true;
 }
 
-std::string QORTextPage::pathOfPagePicture(std::string_view kind) const {
-    const QORBookModel& book = *manager->bookModel;
-    return fmt::format("Texts/{0}/{1}/{2}_{1}_{0}_p{3}_{4}.png", book.getDevice(), book.getCurrentChapterName(), kind,
-                       book.getCurrentPage(), book.getLanguage());
+std::string QORTextPage::pathOfPagePicture(const QORBookModel& book, std::pair<int, int> chapterAndPage,
+                                           std::string_view kind) {
+    const auto [chapter, page] = chapterAndPage;
+    return fmt::format("Texts/{0}/{1}/{2}_{1}_{0}_p{3}_{4}.png", book.getDevice(), book.nameOfChapter(chapter - 1),
+                       kind, page, book.getLanguage());
 }
 
-std::string QORTextPage::pathOfSharedText(std::string_view name) const {
+std::string QORTextPage::pathOfPagePicture(std::string_view kind) const {
     const QORBookModel& book = *manager->bookModel;
+    return pathOfPagePicture(book, {book.getCurrentChapter(), book.getCurrentPage()}, kind);
+}
+
+std::string QORTextPage::pathOfSharedText(const QORBookModel& book, std::string_view name) {
     return fmt::format("Texts/{}/z.commons/{}_{}.png", book.getDevice(), name, book.getLanguage());
 }
 
@@ -46,7 +48,7 @@ void QORTextPage::renderText(Node* parent, Vec2 position, std::string_view name,
         textImage = Sprite::fromFile(pathOfPagePicture("text"));
     } else {
         removeText();
-        textImage = Sprite::fromFile(pathOfSharedText(commonTextName));
+        textImage = Sprite::fromFile(pathOfSharedText(*manager->bookModel, commonTextName));
     }
     if (!textImage)
         textImage = Sprite::fromFile("Texts/text_00notFound_ipad.png");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/QORPage.h"
+#include "loader/NodeReader.h"
 #include "scene/Sprite.h"
 
 /// A page with narration: pictures of its text and dialogs in the reader's language.
@@ -22,12 +23,13 @@ public:
 
     bool isOnEnterFinished() const { return onEnterFinished; }
 
-    /// Queues the pictures that the entry takes, to decode while the page is built.
-    void propertiesRead();
+    /// The text and the dialogs, in the reader's language, of the page whose scene file that is, to decode ahead of
+    /// its entry, which shows most of them.
+    static void namePictures(std::string_view scenePath, const engine::NodeRecord& root,
+                             std::vector<std::string>& pictures);
 
 protected:
-    /// The shared text that the entry shows in place of the page's own, known from the page's properties; "" for none.
-    virtual std::string sharedTextShown() const { return {}; }
+    static std::string pathOfSharedText(const QORBookModel& book, std::string_view name);
 
     /// Null before the entry, after removeText, and when there is no picture at all.
     engine::Ref<engine::Sprite> textImage;
@@ -38,8 +40,9 @@ private:
         engine::Ref<engine::Sprite> image;
     };
 
+    static std::string pathOfPagePicture(const QORBookModel& book, std::pair<int, int> chapterAndPage,
+                                         std::string_view kind);
     std::string pathOfPagePicture(std::string_view kind) const;
-    std::string pathOfSharedText(std::string_view name) const;
 
     std::vector<Dialog> dialogs;
     std::string commonTextName;

@@ -1,6 +1,8 @@
 #include "QOR/Core/SmallBook.h"
 #include "files/FileSystem.h"
 #include "render/PictureDecoder.h"
+#include "render/TexturesAhead.h"
+#include "support/FinishBackgroundWork.h"
 
 using namespace engine;
 using testing::ElementsAre, testing::IsEmpty;
@@ -79,7 +81,11 @@ TEST_F(SmallBook, TheEndOfAVolumeShowsItsChosenTextAndOpensAKnownLinkFromTheLowe
     tap(rightArrow);
     EXPECT_THAT(pictureWidths(page()), ElementsAre(16, 16));
 
-    // The page's data, read before the rest of the page is built, names the shared text: it decodes meanwhile.
+    // The next page's data names the shared text, which is made ahead while this one rests.
+    awaitRest();
+    picturesAheadOnceDecoded();
+    wait(1s);
+    EXPECT_TRUE(TexturesAhead::holds(files::fullPath("Texts/ipad/z.commons/end_en.png")));
     std::vector<std::pair<std::string, bool>> taken;
     const auto taking = PictureDecoder::instance().taken.subscribe(
         [&](std::string_view path, bool queued) { taken.emplace_back(files::withinAssets(path), queued); });
