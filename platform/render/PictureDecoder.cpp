@@ -42,8 +42,8 @@ using Job = PictureDecoder::Job;
 constexpr std::size_t budget = 24 << 20;
 
 /// The pictures of a scene to come wait beside those on stage until it is built, as pixels and then as the textures
-/// made of them at rest: the largest page of the sample book (118 MB), with room. Within that, a rest holds no more
-/// than the turn to that page will.
+/// made of them at rest: more than the largest page of the sample book takes. Within that, a rest holds no more than
+/// the turn to that page will.
 constexpr std::size_t laterBound = 128 << 20;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.

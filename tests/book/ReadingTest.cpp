@@ -117,7 +117,7 @@ TEST_F(Book, ThePageAfterTheOneAtRestDecodesAheadAndOnlyItsTurnTakesThePictures)
 }
 
 // At rest, the next page's pictures become textures; its turn takes every one of them, while a turn the other way
-// lets them go and their memory with them.
+// lets them go and their texture bytes with them.
 TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     using engine::PictureDecoder;
     using engine::Texture;
