@@ -46,11 +46,7 @@ struct QueuedPictures : Object {
 } // namespace
 
 void TextureCache::decodeAheadThisFrame(std::span<const std::string> paths) const {
-    holdThisFrame(decodeAhead(paths));
-}
-
-void TextureCache::holdThisFrame(PictureDecoder::Batch batch) {
-    holdUntilFrameEnd(makeRef<QueuedPictures>(std::move(batch)).get());
+    holdUntilFrameEnd(makeRef<QueuedPictures>(decodeAhead(paths)).get());
 }
 
 void TextureCache::removeUnused() {

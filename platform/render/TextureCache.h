@@ -24,8 +24,6 @@ public:
                 PictureDecoder::Batch::For use = PictureDecoder::Batch::For::Building) const;
     /// The same for the loads until the end of the frame: a page's build and its entry.
     void decodeAheadThisFrame(std::span<const std::string> paths) const;
-    /// Keeps what a batch queued for the loads until the end of the frame.
-    static void holdThisFrame(PictureDecoder::Batch batch);
 
     /// Drops the textures that nothing else holds.
     void removeUnused();
