@@ -247,13 +247,14 @@ struct PageFigures {
     int builds = 0;
     double decodeMs = 0;
     std::size_t pictures = 0;
-    double longestFrameMs = 0;        ///< The median over the turns to this page of each turn's longest frame, drawn.
-    double longestRestMs = 0;         ///< The longest frame of the rests before those turns, drawn.
-    double longestRestStepMs = 0;     ///< The longest step of those frames, in processor time.
-    PictureDecoder::Ahead ahead;      ///< At the first press of the turn that followed the longest rest.
-    int turnsWithAllAhead = 0;        ///< Of `builds`, those that found nothing of theirs still to decode.
-    std::array<int, 3> longestIn{};   ///< Of `builds`, how many had their longest frame in each TurnPart.
-    std::optional<double> buildRatio; ///< The median over the builds; none when there was no new picture.
+    double longestFrameMs = 0;          ///< The median over the turns to this page of each turn's longest frame, drawn.
+    std::vector<double> turnsLongestMs; ///< Each of those turns' longest frame, for the figure over every turn.
+    double longestRestMs = 0;           ///< The longest frame of the rests before those turns, drawn.
+    double longestRestStepMs = 0;       ///< The longest step of those frames, in processor time.
+    PictureDecoder::Ahead ahead;        ///< At the first press of the turn that followed the longest rest.
+    int turnsWithAllAhead = 0;          ///< Of `builds`, those that found nothing of theirs still to decode.
+    std::array<int, 3> longestIn{};     ///< Of `builds`, how many had their longest frame in each TurnPart.
+    std::optional<double> buildRatio;   ///< The median over the builds; none when there was no new picture.
     std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
     Times draw;                                ///< Processor time of the whole process.
     Times plain;                               ///< The same.
@@ -475,6 +476,7 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
     built.buildMs = median(times);
     built.decodeMs = median(decoding);
     built.longestFrameMs = median(longestFrames);
+    built.turnsLongestMs = longestFrames;
     built.builds = static_cast<int>(builds.size());
     built.ahead = builds.front().ahead;
     if (!ratios.empty()) {
@@ -655,6 +657,22 @@ Outcome readThrough(standin::DeviceClass device) {
     fmt::print("A frame that is only cleared takes a median {:.3f} of the plain quads' processor time; above it, the "
                "drawing takes a median {:.3f} of what the plain quads take above it.\n",
                median(empty), median(aboveEmpty));
+    // The figure above takes each page's median turn, which a loaded machine needs; this one takes every turn alone.
+    std::vector<std::pair<double, const PageFigures*>> everyTurn;
+    for (const PageFigures& page : pages)
+        for (const double longest : page.turnsLongestMs)
+            everyTurn.emplace_back(longest / page.layer.wall, &page);
+    if (!everyTurn.empty()) {
+        std::ranges::sort(everyTurn, std::less{}, &decltype(everyTurn)::value_type::first);
+        const double middle = everyTurn[everyTurn.size() / 2].first;
+        const auto& [worst, worstPage] = everyTurn.back();
+        fmt::print("Each forward turn's longest frame, drawn / one full-screen tablet layer, over all {} turns: median "
+                   "{:.3f} (limit 10: {}), worst {:.3f} (limit 30: {}), a turn to {}.\n",
+                   everyTurn.size(), middle, middle <= 10 ? "met" : "NOT MET", worst, worst <= 30 ? "met" : "NOT MET",
+                   worstPage->name);
+        outcome.counters["longest_frame_every_turn_median"] = middle;
+        outcome.counters["longest_frame_every_turn_worst"] = worst;
+    }
     int turnsWithAllAhead = 0;
     int turns = 0;
     std::array<int, 3> longestIn{};
