@@ -9,6 +9,8 @@
 #include "support/FinishBackgroundWork.h"
 #include "support/SceneFile.h"
 
+#include <GLES2/gl2.h>
+
 using namespace engine;
 using namespace testing;
 
@@ -308,5 +310,7 @@ TEST_F(Rendering, TexturesMadeAheadOfASceneComeBackAfterALostContext) {
         renderer.contextRecreated();
         step();
         EXPECT_EQ(show(name), expected) << framesAtRest << " frames at rest";
+        // The rows left of an upload cut short must not go to whatever texture the new context binds.
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << framesAtRest << " frames at rest";
     }
 }
