@@ -270,6 +270,22 @@ TEST_F(SceneLoader, TheNextScenesTexturesAreMadeALittleInEachFrameAtRestAndItsLo
         EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
         EXPECT_THAT(reports, IsEmpty());
     }
+
+    // And in the middle of an upload, which is forgotten as a picture never taken.
+    std::vector<std::string> forgotten;
+    const Subscription forgetting =
+        PictureDecoder::instance().forgotten.subscribe([&](std::string_view path) { forgotten.emplace_back(path); });
+    decodeSceneAhead("next.csb");
+    ASSERT_EQ(picturesAheadOnceDecoded().decoded, 3);
+    step();
+    ASSERT_EQ(Texture::usage().count, empty.count + 1);
+    ASSERT_FALSE(TexturesAhead::holds(wide));
+    dropSceneAhead();
+    EXPECT_EQ(Texture::usage().count, empty.count);
+    EXPECT_EQ(Texture::usage().bytes, empty.bytes);
+    EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
+    EXPECT_THAT(forgotten, Contains(wide));
+    EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(SceneLoader, MissingTruncatedAndBottomlessFilesGiveNullAndOneLine) {
