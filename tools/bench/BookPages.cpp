@@ -14,6 +14,7 @@
 #include "skeleton/Skeleton.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,40 @@ std::string machineLoad() {
         return "unknown";
     return fmt::format("{:.1f}, {:.1f}, {:.1f} over 1, 5 and 15 minutes, on {} processors", load[0], load[1], load[2],
                        sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+/// Run under `perf record --control=fifo:CONTROL,ACK --delay=-1` with BOOK_BENCH_PERF=CONTROL,ACK, the profile holds
+/// the steps of the turns' builds alone, which are a few milliseconds in a page's dozen seconds.
+class ProfiledBuilds {
+public:
+    ProfiledBuilds() {
+        const char* given = std::getenv("BOOK_BENCH_PERF");
+        const std::string_view fifos = given ? given : "";
+        const auto comma = fifos.find(',');
+        if (comma == std::string_view::npos)
+            return;
+        control = open(std::string(fifos.substr(0, comma)).c_str(), O_WRONLY | O_CLOEXEC);
+        ack = open(std::string(fifos.substr(comma + 1)).c_str(), O_RDONLY | O_CLOEXEC);
+    }
+
+    /// Waits for the profiler to say it has begun or stopped sampling, so that no step falls on the wrong side.
+    void sample(bool on) const {
+        if (control < 0 || ack < 0)
+            return;
+        const std::string_view command = on ? "enable\n" : "disable\n";
+        std::array<char, 16> answer{};
+        if (write(control, command.data(), command.size()) > 0) [[maybe_unused]]
+            const ssize_t read = ::read(ack, answer.data(), answer.size());
+    }
+
+private:
+    int control = -1;
+    int ack = -1;
+};
+
+const ProfiledBuilds& profiledBuilds() {
+    static const ProfiledBuilds profiled;
+    return profiled;
 }
 
 double median(std::vector<double> values) {
@@ -385,7 +420,9 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
     bool entered = false;
     const auto frame = [&](Clock::time_point start, double processorStart) {
         const bool building = !entered;
+        profiledBuilds().sample(true);
         book.step();
+        profiledBuilds().sample(false);
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const double processor = threadMilliseconds() - processorStart;
         book.draw();
