@@ -90,7 +90,7 @@ std::string machineLoad() {
 }
 
 /// Run under `perf record --control=fifo:CONTROL,ACK --delay=-1` with BOOK_BENCH_PERF=CONTROL,ACK, the profile holds
-/// the steps of the turns' builds alone, which are a few milliseconds in a page's dozen seconds.
+/// the steps of the forward turns' builds alone, which are a few milliseconds in a page's dozen seconds.
 class ProfiledBuilds {
 public:
     ProfiledBuilds() {
@@ -416,11 +416,12 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
     taken.take();
     const int entriesBefore = book.trace.count("page");
     std::vector<std::string> pictures;
+    const bool forward = buttonName == "rightButton";
     bool turned = false;
     bool entered = false;
     const auto frame = [&](Clock::time_point start, double processorStart) {
         const bool building = !entered;
-        profiledBuilds().sample(true);
+        profiledBuilds().sample(forward);
         book.step();
         profiledBuilds().sample(false);
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
