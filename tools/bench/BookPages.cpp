@@ -421,7 +421,7 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
     bool entered = false;
     const auto frame = [&](Clock::time_point start, double processorStart) {
         const bool building = !entered;
-        profiledBuilds().sample(forward);
+        profiledBuilds().sample(forward && building);
         book.step();
         profiledBuilds().sample(false);
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
