@@ -90,7 +90,7 @@ std::string machineLoad() {
 }
 
 /// Run under `perf record --control=fifo:CONTROL,ACK --delay=-1` with BOOK_BENCH_PERF=CONTROL,ACK, the profile holds
-/// the steps of the forward turns' builds alone, which are a few milliseconds in a page's dozen seconds.
+/// the steps of the forward turns up to their entry alone, which are a few milliseconds in a page's dozen seconds.
 class ProfiledBuilds {
 public:
     ProfiledBuilds() {
@@ -99,8 +99,14 @@ public:
         const auto comma = fifos.find(',');
         if (comma == std::string_view::npos)
             return;
-        control = open(std::string(fifos.substr(0, comma)).c_str(), O_WRONLY | O_CLOEXEC);
-        ack = open(std::string(fifos.substr(comma + 1)).c_str(), O_RDONLY | O_CLOEXEC);
+        // Without waiting: a fifo that no profiler reads fails to open for writing, and the bench runs unprofiled.
+        control = open(std::string(fifos.substr(0, comma)).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (control < 0)
+            return;
+        ack = open(std::string(fifos.substr(comma + 1)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        for (const int end : {control, ack})
+            if (end >= 0)
+                fcntl(end, F_SETFL, fcntl(end, F_GETFL) & ~O_NONBLOCK);
     }
 
     /// Waits for the profiler to say it has begun or stopped sampling, so that no step falls on the wrong side.
