@@ -152,7 +152,7 @@ Outcome readThrough(bool back) {
 
     const double peak = megabytesOf("VmHWM") - empty;
     std::ranges::sort(rises, std::greater{});
-    fmt::print("peak above an empty GL context, read {}: {:.1f} MB (limit {:.0f}, the README's bound: {}); an empty "
+    fmt::print("peak above an empty GL context, read {}: {:.1f} MB (limit {:.0f}: {}); an empty "
                "context holds {:.1f} MB\n",
                back ? "back" : "forward", peak, limit, peak <= limit ? "met" : "NOT MET", empty);
     fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
