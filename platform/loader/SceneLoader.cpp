@@ -159,6 +159,10 @@ void dropSceneAhead() {
     sceneAhead().reset();
 }
 
+std::string sceneAheadPath() {
+    return sceneAhead() ? sceneAhead()->path : std::string();
+}
+
 void registerReader(std::string_view name, NodeReader* (*instance)()) {
     readers().insert_or_assign(std::string(name), instance);
 }
