@@ -72,7 +72,7 @@ protected:
         else
             callAfter(engine::Seconds(0), std::move(done));
     }
-    /// The same for a keyed event of the entry.
+    /// The same for a keyed event of the entry. An animation that lacks the event has it heard as the entry ends.
     void whenEvent(const engine::TrackEntry& entry, std::string event, std::function<void()> done) {
         if (entry)
             entry.onEvent(std::move(event), std::move(done));

@@ -37,7 +37,7 @@ void notifyObserver(std::string_view word, std::string_view details) {
 }
 
 void reportMissing(Missing kind, std::string_view name) {
-    static constexpr std::array kinds{"file", "reader", "node", "animation", "skin", "bone"};
+    static constexpr std::array kinds{"file", "reader", "node", "animation", "skin", "bone", "event"};
     const std::string details = fmt::format("{} {}", kinds[static_cast<std::size_t>(kind)], name);
 
     const std::lock_guard lock(journal().mutex);

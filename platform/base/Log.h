@@ -27,7 +27,7 @@ void log(fmt::format_string<Args...> format, Args&&... args) {
     notifyObserver("log", fmt::format(format, std::forward<Args>(args)...));
 }
 
-enum class Missing { File, Reader, Node, Animation, Skin, Bone };
+enum class Missing { File, Reader, Node, Animation, Skin, Bone, Event };
 
 /// Reports that something the book asked for is not there, once for each name.
 void reportMissing(Missing kind, std::string_view name);

@@ -25,6 +25,7 @@ TrackEntry Animator::play(int track, const Animation& animation, bool loops) {
         replaced->next.reset();
         replaced->hasEnded = true;
         // Whatever the listener puts on this track gives way to the animation being set.
+        deliver({Notice::Kind::LackedEvent, replaced});
         deliver({Notice::Kind::End, replaced});
     }
     const auto entry = std::make_shared<Playback>(animation, loops);
@@ -81,13 +82,15 @@ void Animator::step(float dt) {
         }
         // A mix builds on the pose of the step before, so none of its steps can be skipped.
         mustPoseNow |= entry->hasEnded || entry->outgoing;
+        if (entry->loops && !entry->next && dt > 0 && !entry->lackedEvent.empty())
+            notices.push_back({Notice::Kind::LackedEvent, entry});
     }
 
     if (mustPoseNow) {
         pose();
         for (auto& [track, entry] : tracks)
             if (entry && entry->hasEnded)
-                notices.push_back({Notice::Kind::End, std::exchange(entry, nullptr)});
+                noteEnd(std::exchange(entry, nullptr));
     }
 
     // A listener may step this skeleton again, which adds to the list and works it off.
@@ -121,7 +124,7 @@ void Animator::advanceTrack(int track, float dt) {
         else
             entry->apply(lastPose.editChannels());
         entry->hasEnded = true;
-        notices.push_back({Notice::Kind::End, entry});
+        noteEnd(entry);
         start(track, std::exchange(entry->next, nullptr), entry);
     }
 }
@@ -160,11 +163,21 @@ void Animator::noteCrossings(const Entry& entry, double from, double to) {
     }
 }
 
+void Animator::noteEnd(const Entry& entry) {
+    if (!entry->lackedEvent.empty())
+        notices.push_back({Notice::Kind::LackedEvent, entry});
+    notices.push_back({Notice::Kind::End, entry});
+}
+
 void Animator::deliver(const Notice& notice) const {
     switch (notice.kind) {
     case Notice::Kind::Event:
         notice.entry->eventListener(notice.event);
         eventListener(notice.event);
+        break;
+    case Notice::Kind::LackedEvent:
+        if (!notice.entry->lackedEvent.empty())
+            notice.entry->eventListener(std::exchange(notice.entry->lackedEvent, {}));
         break;
     case Notice::Kind::Completion:
         notice.entry->completionListener(notice.passes);

@@ -40,7 +40,8 @@ private:
 
     /// What a step has to tell the listeners.
     struct Notice {
-        enum class Kind { Event, Completion, End };
+        /// A lacked event is heard by its entry's own listener alone, just before the end.
+        enum class Kind { Event, LackedEvent, Completion, End };
 
         Kind kind;
         Entry entry;
@@ -53,6 +54,7 @@ private:
     void advanceTrack(int track, float dt);
     void advanceEntry(const Entry& entry, double to);
     void noteCrossings(const Entry& entry, double from, double to);
+    void noteEnd(const Entry& entry);
     void deliver(const Notice& notice) const;
 
     const SkeletonData& skeletonData;

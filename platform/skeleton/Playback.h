@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -64,6 +65,8 @@ struct Playback {
     Listener<> endListener;
     Listener<int> completionListener;
     Listener<std::string_view> eventListener;
+    /// The event that the event listener waits for and the animation does not key; empty once it has been heard.
+    std::string lackedEvent;
 };
 
 } // namespace engine

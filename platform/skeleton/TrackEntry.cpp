@@ -1,6 +1,9 @@
 #include "skeleton/TrackEntry.h"
 
+#include "base/Log.h"
 #include "skeleton/Playback.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -22,16 +25,28 @@ TrackEntry TrackEntry::onComplete(std::function<void(int)> listener) const {
 }
 
 TrackEntry TrackEntry::onEvent(std::function<void(std::string_view)> listener) const {
-    if (Playback* entry = live())
+    if (Playback* entry = live()) {
         entry->eventListener.set(std::move(listener));
+        entry->lackedEvent.clear();
+    }
     return *this;
 }
 
 TrackEntry TrackEntry::onEvent(std::string event, std::function<void()> listener) const {
-    return onEvent([wanted = std::move(event), listener = std::move(listener)](std::string_view fired) {
+    Playback* entry = live();
+    if (!entry)
+        return *this;
+    const bool keyed = std::ranges::any_of(
+        entry->animation.events, [&](const Animation::Event& keyedEvent) { return keyedEvent.name == event; });
+    onEvent([wanted = event, listener = std::move(listener)](std::string_view fired) {
         if (fired == wanted && listener)
             listener();
     });
+    if (!keyed) {
+        reportMissing(Missing::Event, event);
+        entry->lackedEvent = std::move(event);
+    }
+    return *this;
 }
 
 TrackEntry TrackEntry::setTimeScale(float scale) const {

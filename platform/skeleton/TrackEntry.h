@@ -29,7 +29,9 @@ public:
     TrackEntry onComplete(std::function<void(int passes)> listener) const;
     /// Called for each keyed event that a forward step crosses.
     TrackEntry onEvent(std::function<void(std::string_view event)> listener) const;
-    /// The same, for a listener that cares for one event only.
+    /// The same, for a listener that cares for one event only. When the animation does not key it, that is reported,
+    /// and the listener hears it once as the entry ends, as though it were keyed at the end; a loop with nothing
+    /// queued behind it has no end to wait for, and is heard at the next step instead.
     TrackEntry onEvent(std::string event, std::function<void()> listener) const;
 
     /// Multiplies the skeleton's time scale, for this entry alone.

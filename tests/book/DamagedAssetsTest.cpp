@@ -224,14 +224,17 @@ INSTANTIATE_TEST_SUITE_P(Book, DamagedData, Combine(ValuesIn(kept), Values(Damag
 
 namespace {
 
-/// The tree's file with one quoted name, which it must hold exactly once, renamed.
+/// The tree's file with a quoted name renamed wherever it stands: an animation, or an event with its keys.
 void renameIn(const TemporaryFolder& tree, const std::string& file, const std::string& name) {
     std::string text = bytesOf(fs::path(BOOK_SAMPLE_DIR) / file);
     const std::string quoted = '"' + name + '"';
-    const std::size_t at = text.find(quoted);
-    if (at == std::string::npos || text.find(quoted, at + 1) != std::string::npos)
-        throw std::runtime_error(fmt::format("{} holds {} not once", file, quoted));
-    tree.put(file, text.replace(at, quoted.size(), fmt::format("\"{}_renamed\"", name)));
+    const std::string renamed = fmt::format("\"{}_renamed\"", name);
+    std::size_t at = text.find(quoted);
+    if (at == std::string::npos)
+        throw std::runtime_error(fmt::format("{} holds no {}", file, quoted));
+    for (; at != std::string::npos; at = text.find(quoted, at + renamed.size()))
+        text.replace(at, quoted.size(), renamed);
+    tree.put(file, text);
 }
 
 bool removeNode(engine::format::NodeT& parent, std::string_view name) {
@@ -255,8 +258,8 @@ void removeFromScene(const TemporaryFolder& tree, const std::string& scene, std:
 struct MissingAct {
     const char* kind;
     int page;
-    /// A skeleton whose animation `name` is renamed, or that is removed without a name; or a scene, whose node `name`
-    /// is taken out.
+    /// A skeleton whose animation or event `name` is renamed, or that is removed without a name; or a scene, whose node
+    /// `name` is taken out.
     std::string file;
     const char* name;
     const char* missing;
@@ -274,6 +277,10 @@ struct MissingAct {
 
 const MissingAct missingActs[] = {
     {"BackdropStep", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "tap1", "animation tap1"},
+    // The title then comes when the backdrop's title step ends.
+    {"TitleEvent", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "title", "event title"},
+    {"PhoneTitleEvent", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "title", "event title",
+     standin::DeviceClass::Phone},
     {"TitleReveal", 1, "Spines/grevel/p1/spine_grevel_p1_title.json", "tap", "animation tap"},
     // Its first step only waits; the ones after it find no skeleton.
     {"PhoneBackdrop", 1, "Spines/grevel/p1/spine_grevel_p1_backg.json", "",
@@ -306,6 +313,21 @@ TEST_P(MissingActs, StillCallTheirPageBack) {
 
 INSTANTIATE_TEST_SUITE_P(Book, MissingActs, ValuesIn(missingActs),
                          [](const TestParamInfo<MissingAct>& info) { return std::string(info.param.kind); });
+
+// Without its event, what the event would start comes as the animation ends, and not before.
+TEST_F(Book, AnActWithoutItsEventTakesEffectWhenItsAnimationEnds) {
+    allowMissing();
+    const TemporaryFolder tree;
+    tree.mirror(BOOK_SAMPLE_DIR);
+    renameIn(tree, "Spines/grevel/p60/spine_grevel_p60_wenna.json", "flash");
+
+    openStory(60, {.assets = tree.path()});
+    play("mark; wait 11; tap 300 300; wait 3");
+    EXPECT_THAT(trace, HasInOrder("animation *p60_wenna 0 tap once", "animation *p60_wenna 0 repose_end loop",
+                                  "sound *p60_interference*"));
+    EXPECT_THAT(trace, HasTimes("sound *p60_interference*", 1));
+    EXPECT_THAT(trace.missing(), ElementsAre("event flash"));
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "Core/QORManager.h"
 #include "support/Book.h"
+#include "support/Damage.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -59,6 +61,25 @@ TEST_F(Book, TitlePageStepsThroughItsTextsThenLeavesByItsOwnFade) {
     EXPECT_THAT(trace, HasTimes("transition", 1));
     EXPECT_THAT(trace, Has("transition fade 4"));
     EXPECT_EQ(pageClass(), "greyfallow_p2");
+}
+
+// Only the title step answers at the event "title"; the others call back at their end, whatever events they key.
+TEST_F(Book, TitlePageStepsOtherThanTheTitleWaitForTheirEndEvenWithATitleEvent) {
+    const TemporaryFolder tree;
+    tree.mirror(BOOK_SAMPLE_DIR);
+    const std::string backdrop = "Spines/grevel/p1/spine_grevel_p1_backg.json";
+    std::string json = bytesOf(std::filesystem::path(BOOK_SAMPLE_DIR) / backdrop);
+    const std::string firstStep = R"("tap1":{)";
+    ASSERT_NE(json.find(firstStep), std::string::npos);
+    json.insert(json.find(firstStep) + firstStep.size(), R"("events":[{"time":0.1,"name":"title"}],)");
+    tree.put(backdrop, json);
+
+    openStory(1, {.assets = tree.path()});
+    play("mark; press rightButton; wait 0.5; press rightButton; wait 1");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap1 once"));
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap2"));
+    play("wait 4; mark; press rightButton; wait 0.5");
+    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap2 once"));
 }
 
 TEST_F(Book, TitlePageStepsBackThroughItsTextsAndThenOffThePage) {

@@ -21,11 +21,11 @@ void View_greyfallow_P1_background::setPageForward(Callback done, int step) {
     if (step == 0)
         return wait(std::move(done), 2.6s);
     const TrackEntry entry = spine->play(0, fmt::format("tap{}", step));
-    // The title step answers at its event alone.
+    // The title step answers at its event alone, the others at their end alone: the page counts on one call a step.
     if (step == 3)
-        return whenEvent(entry, "title", [done] { callIfSet(done); });
-    whenEnded(entry, [done] { callIfSet(done); });
-    entry.onEvent("title", [done] { callIfSet(done); });
+        whenEvent(entry, "title", [done = std::move(done)] { callIfSet(done); });
+    else
+        whenEnded(entry, [done = std::move(done)] { callIfSet(done); });
 }
 
 void View_greyfallow_P1_background::setPageBackward(Callback done, int step) {

@@ -10,7 +10,7 @@ void View_greyfallow_P16_drop::onEnter() {
     splash = spine->loop(0, "salpicadura");
     splash.setTime(randomFraction() * splash.duration());
     splash.onComplete([this](int) {
-        spine->setOpacity(3 * randomFraction() > 0.6f ? 0 : 255);
+        spine->setOpacity(3 * double{randomFraction()} > 0.6 ? 0 : 255);
         const float x = 300 * randomFraction() - 150;
         spine->setPosition({x, 300 * randomFraction() - 150});
     });
@@ -18,8 +18,8 @@ void View_greyfallow_P16_drop::onEnter() {
 }
 
 void View_greyfallow_P16_drop::animate() {
-    splash.setTimeScale(0.8f + 0.5f * randomFraction());
+    splash.setTimeScale(static_cast<float>(0.8 + 0.5 * randomFraction()));
     run(after(5s, [this] { animate(); }));
-    const float size = 0.15f + 0.25f * randomFraction();
-    setScale({randomFraction() > 0.6f ? size : -size, size});
+    const auto size = static_cast<float>(0.15 + 0.25 * randomFraction());
+    setScale({double{randomFraction()} > 0.6 ? size : -size, size});
 }

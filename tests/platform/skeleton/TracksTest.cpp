@@ -151,6 +151,32 @@ TEST_F(SkeletonTracks, SkeletonWideListenersHearEveryEntryAfterItsOwn) {
     EXPECT_THAT(takeRecord(), ElementsAre("own", "middle", "last", "some end"));
 }
 
+// "lift" keys no "middle": its listener hears it once, where the entry ends, as if keyed at the end; the skeleton's
+// own listener hears only what is keyed.
+TEST_F(SkeletonTracks, AnEventThatTheAnimationLacksIsHeardOnceAsTheEntryEnds) {
+    skeleton->setEventListener(noteEvent());
+    skeleton->play(0, "lift").onEvent("middle", note("ran out")).onEnd(note("end"));
+    skeleton->loop(1, "lift").onEvent("middle", note("handed over"));
+    skeleton->queue(1, "still");
+    skeleton->play(2, "lift").onEvent("middle", note("replaced"));
+    skeleton->step(1.5s);
+    EXPECT_THAT(takeRecord(), IsEmpty());
+
+    skeleton->play(2, "walk").setTime(0.75s);
+    EXPECT_THAT(takeRecord(), ElementsAre("replaced"));
+    skeleton->step(0.75s);
+    EXPECT_THAT(takeRecord(), ElementsAre("handed over", "last", "ran out", "end"));
+
+    // A loop with nothing behind it has no end to wait for.
+    skeleton->loop(0, "lift").onEvent("middle", note("looping"));
+    skeleton->step(0s);
+    EXPECT_THAT(takeRecord(), IsEmpty());
+    skeleton->step(0.1s);
+    skeleton->step(5s);
+    EXPECT_THAT(takeRecord(), ElementsAre("looping"));
+    EXPECT_THAT(reports, Contains("missing event middle").Times(1));
+}
+
 TEST_F(SkeletonTracks, TimeCanBeScaledFrozenAndRunBackwards) {
     skeleton->setTimeScale(2);
     const TrackEntry entry = skeleton->play(0, "walk").setTimeScale(0.25f).onEnd(note("end"));
