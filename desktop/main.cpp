@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     if (!holdsABook())
         return complain(standin::badUsage, QORBookModel::unreadableMessage());
     printEvents(verbose);
+    if (!verbose)
+        desktop::hushSoundLibrary();
     const int status = show(configuration);
     SDL_Quit();
     return status;
