@@ -3,9 +3,24 @@
 #include "audio/Output.h"
 #include "base/Log.h"
 
+#include <alsa/asoundlib.h>
+
 namespace desktop {
 
 namespace audio = engine::audio;
+
+namespace {
+
+void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+void hushSoundLibrary() {
+    // ALSA prints its errors itself, a line for each step of a failed open, unless given a handler. SDL opens the same
+    // libasound.so.2 that is linked here, so the handler holds for SDL's calls, on every thread and for the whole run,
+    // and nothing else written to standard error is lost on the way.
+    snd_lib_error_set_handler(ignore);
+}
 
 Loudspeaker::Loudspeaker() {
     const SDL_AudioSpec format{.freq = audio::sampleRate,

@@ -8,6 +8,10 @@
 
 namespace desktop {
 
+/// Keeps the complaints of the sound library under SDL, such as those of a machine without a sound card, off standard
+/// error. Before the first Loudspeaker.
+void hushSoundLibrary();
+
 /// Plays the library's mix while it lives.
 class Loudspeaker {
 public:

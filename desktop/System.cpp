@@ -1,11 +1,32 @@
 #include "System.h"
 
-#include "base/Log.h"
 #include "net/Url.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
+extern char** environ;
 
 namespace desktop {
+namespace {
+
+constexpr const char* opener = "xdg-open";
+
+void cannotOpen(std::string_view what, std::string_view why) {
+    fmt::print(stderr, "book: cannot open {}: {}\n", what, why);
+}
+
+std::string endOf(int status) {
+    if (WIFSIGNALED(status))
+        return fmt::format("{} was killed by signal {}", opener, WTERMSIG(status));
+    return fmt::format("{} ended with status {}", opener, WEXITSTATUS(status));
+}
+
+} // namespace
 
 std::filesystem::path defaultDataFolder() {
     const auto variable = [](const char* name) {
@@ -22,11 +43,23 @@ std::string systemLanguage() {
     return known ? locales->language : "en";
 }
 
-bool openAddress(const std::string& address) {
-    const bool opened = SDL_OpenURL(address.c_str()) == 0;
-    if (!opened)
-        engine::log("Cannot open a link: {}", SDL_GetError());
-    return opened;
+bool openAddress(const std::string& address, std::string_view what) {
+    if (what.empty())
+        what = address;
+    pid_t child = 0;
+    char* const arguments[] = {const_cast<char*>(opener), const_cast<char*>(address.c_str()), nullptr};
+    if (const int error = posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ); error != 0) {
+        cannotOpen(what, error == ENOENT ? fmt::format("there is no {} on PATH", opener)
+                                         : fmt::format("{} does not run: {}", opener, std::strerror(error)));
+        return false;
+    }
+    // An opener may take its time, or stay until the program it starts ends: the frame loop does not wait for it.
+    std::thread([child, what = std::string(what)] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            cannotOpen(what, endOf(status));
+    }).detach();
+    return true;
 }
 
 bool composeEmail(const standin::Email& email) {
@@ -34,8 +67,11 @@ bool composeEmail(const standin::Email& email) {
     std::string recipient = percentEncoded(email.recipient);
     if (const std::size_t at = recipient.rfind("%40"); at != std::string::npos)
         recipient = fmt::format("{}@{}", recipient.substr(0, at), recipient.substr(at + 3));
+    const std::string what =
+        fmt::format("the e-mail \"{}\"{}{}", email.subject, email.recipient.empty() ? "" : " to ", email.recipient);
     return openAddress(fmt::format("mailto:{}?subject={}&body={}", recipient, percentEncoded(email.subject),
-                                   percentEncoded(email.body)));
+                                   percentEncoded(email.body)),
+                       what);
 }
 
 } // namespace desktop

@@ -12,8 +12,9 @@ std::filesystem::path defaultDataFolder();
 /// The code of the user's preferred language; "en" when there is none.
 std::string systemLanguage();
 
-/// Hands an address to the desktop's opener, as one argument and with no shell.
-bool openAddress(const std::string& address);
+/// Hands an address to xdg-open, as one argument and with no shell. When that cannot start, or later ends in failure,
+/// says so on standard error, naming what (the address by default). False when it cannot start.
+bool openAddress(const std::string& address, std::string_view what = {});
 
 /// Opens the mail program with a draft. A mailto address cannot carry the attachment.
 bool composeEmail(const standin::Email& email);

@@ -37,7 +37,7 @@ int show(const standin::Configuration& configuration) {
     java->sendEmail = desktop::composeEmail;
     standin::giveBigBlocksBack();
     engine::host().java = java;
-    engine::host().openUrl = desktop::openAddress;
+    engine::host().openUrl = [](const std::string& address) { desktop::openAddress(address); };
     engine::host().createVideoDecoder = desktop::createLibavDecoder;
 
     standin::Activity activity;
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     if (!holdsABook())
         return complain(standin::badUsage, QORBookModel::unreadableMessage());
     printEvents(verbose);
+    if (!verbose)
+        desktop::hushSoundLibrary();
     const int status = show(configuration);
     SDL_Quit();
     return status;
