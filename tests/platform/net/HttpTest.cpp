@@ -134,7 +134,7 @@ TEST(Http, ALaneHasSixSlotsOfWhichOneHostTakesFourAndTheRestFollowInTheOrderSent
     // None ends before its stall limit, so that none makes room early.
     const auto stall = [&](LoopbackServer& server, const std::string& path) {
         server.serve(path, {.stalls = true});
-        http::send({.url = server.url() + path, .tag = path, .stallLimit = 1s},
+        http::send({.url = server.url() + path, .tag = path, .stallLimit = 1.5s},
                    [&](const http::Response& response) { done.push_back(response.tag); });
     };
     for (int i = 0; i < 6; ++i)
@@ -190,8 +190,8 @@ TEST(Http, AStalledHostHoldsNeitherOtherHostsNorTheOtherLane) {
 TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
     LoopbackServer server;
     std::string body;
-    for (int i = 0; i < 12; ++i)
-        body += std::string(8 << 10, static_cast<char>('a' + i));
+    for (int i = 0; i < 30; ++i)
+        body += std::string(8 << 10, static_cast<char>('a' + i % 26));
     server.serve("steady", {.body = body, .piece = 8 << 10, .pace = 100ms});
     server.serve("stops", {.body = body, .piece = 8 << 10, .pace = 1h});
     server.serve("silent", {.stalls = true});
@@ -208,9 +208,10 @@ TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
         http::Request request;
         std::string error;
     };
+    // The steady body takes three times its stall limit.
     const std::vector<Case> cases{
-        {{.url = server.url() + "steady", .stallLimit = 500ms}, ""},
-        {{.url = server.url() + "steady", .stallLimit = 500ms, .timeLimit = 500ms}, "Not finished within 0.5 s"},
+        {{.url = server.url() + "steady", .stallLimit = 1s}, ""},
+        {{.url = server.url() + "steady", .stallLimit = 1s, .timeLimit = 500ms}, "Not finished within 0.5 s"},
         {{.url = server.url() + "stops", .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
         {{.url = server.url() + "silent", .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
         {{.url = mute, .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
