@@ -4,6 +4,7 @@
 #include "base/Time.h"
 #include "render/PictureDecoder.h"
 
+#include <functional>
 #include <thread>
 
 /// Plays the main thread's part until no request, write or posted work is left.
@@ -12,6 +13,16 @@ inline void finishBackgroundWork() {
         engine::runPostedWork();
         std::this_thread::sleep_for(1ms);
     }
+}
+
+/// Plays the main thread's part until `done` holds, for ten seconds at most, and says whether it holds.
+inline bool runPostedWorkUntil(const std::function<bool()>& done) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         !done() && std::chrono::steady_clock::now() < deadline;) {
+        engine::runPostedWork();
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
 }
 
 /// Waits for the decoders to finish the pictures of a later scene, and says what those hold.

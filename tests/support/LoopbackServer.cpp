@@ -47,7 +47,23 @@ struct LoopbackServer::State {
             closed.wait(lock, [this] { return isClosed; });
         response.status = answer.status;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
-        response.set_content(answer.body, "application/octet-stream");
+        if (answer.piece == 0 && !answer.cutAfter) {
+            response.set_content(answer.body, "application/octet-stream");
+            return;
+        }
+        const std::size_t piece = answer.piece == 0 ? answer.body.size() : answer.piece;
+        const std::size_t sent = std::min(answer.cutAfter.value_or(answer.body.size()), answer.body.size());
+        response.set_content_provider(
+            answer.body.size(), "application/octet-stream",
+            [this, answer, piece, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                // Returning false closes the connection.
+                if (offset >= sent)
+                    return false;
+                if (!sink.write(answer.body.data() + offset, std::min(piece, sent - offset)))
+                    return false;
+                std::unique_lock lock(mutex);
+                return !closed.wait_for(lock, answer.pace, [this] { return isClosed; });
+            });
     }
 
     std::unique_ptr<httplib::Server> server;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ public:
         std::map<std::string, std::string> headers;
         /// Keeps the client waiting for as long as the server lives.
         bool stalls = false;
+        /// Sends the body in pieces of this many bytes, one every `pace`; all at once when 0.
+        std::size_t piece = 0;
+        std::chrono::milliseconds pace{};
+        /// Closes the connection after this many bytes of the body, though its length says more.
+        std::optional<std::size_t> cutAfter;
     };
 
     struct Received {

@@ -63,7 +63,7 @@ void QORBannerManager::createBannerFromJson(std::function<void(QORBannerModel*)>
 }
 
 void QORBannerManager::sendJsonHttpRequest() {
-    QOROnline::get(JSON_URL(), std::string(feedTag), QOROnline::feedSizeLimit,
+    QOROnline::get(JSON_URL(), std::string(feedTag), QOROnline::feed,
                    [this, token = std::weak_ptr(alive)](const http::Response& response) {
                        if (token.lock())
                            onHttpRequestCompleted(response, Request::Feed);
@@ -115,11 +115,10 @@ void QORBannerManager::addPendingImages() {
 }
 
 void QORBannerManager::downloadImage(const std::string& name, const std::string& url) {
-    QOROnline::get(url, name, QOROnline::imageSizeLimit,
-                   [this, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (token.lock())
-                           onHttpRequestCompleted(response, Request::Image);
-                   });
+    QOROnline::get(url, name, QOROnline::picture, [this, token = std::weak_ptr(alive)](const http::Response& response) {
+        if (token.lock())
+            onHttpRequestCompleted(response, Request::Image);
+    });
 }
 
 void QORBannerManager::processImageResponse(const http::Response& response) {

@@ -76,7 +76,7 @@ void QORInAppCampaignManager::start(QORBookModel* model) {
     if (!book)
         return;
     QOROnline::get(QOROnline::contentAddress("campaigns_inApp/00.campaign_android.json"), std::string(feedTag),
-                   QOROnline::feedSizeLimit, [this, token = std::weak_ptr(alive)](const http::Response& response) {
+                   QOROnline::feed, [this, token = std::weak_ptr(alive)](const http::Response& response) {
                        if (token.lock())
                            onHttpRequestCompleted(response, Request::Feed);
                    });
@@ -146,7 +146,7 @@ void QORInAppCampaignManager::parseJson(std::string_view text) {
 }
 
 void QORInAppCampaignManager::downloadImage(const std::string& tag, const std::string& address) {
-    QOROnline::get(address, tag, QOROnline::imageSizeLimit,
+    QOROnline::get(address, tag, QOROnline::picture,
                    [this, token = std::weak_ptr(alive)](const http::Response& response) {
                        if (!token.lock())
                            return;

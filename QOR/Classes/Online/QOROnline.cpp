@@ -27,11 +27,28 @@ std::string QOROnline::pathSegment(std::string_view name) {
     return isPlainFileName(name) ? engine::percentEncoded(name) : "";
 }
 
-void QOROnline::get(std::string address, std::string tag, std::size_t sizeLimit, engine::http::Completion completion) {
+void QOROnline::get(std::string address, std::string tag, Download download, engine::http::Completion completion) {
     if (address.empty())
         return;
-    engine::http::send({.url = std::move(address), .tag = std::move(tag), .sizeLimit = sizeLimit},
-                       std::move(completion));
+    engine::http::Request request{.url = address,
+                                  .tag = std::move(tag),
+                                  .lane = download.lane,
+                                  .stallLimit = download.stallLimit,
+                                  .sizeLimit = download.sizeLimit};
+    engine::http::send(std::move(request), [address = std::move(address), completion = std::move(completion)](
+                                               const engine::http::Response& response) {
+        // A 204 or a 206 would be stored as an empty or a partial picture.
+        if (response.succeeded() && response.status != 200) {
+            engine::log("Could not download {}: the answer {} holds no whole body", address, response.status);
+            if (completion)
+                completion({.tag = response.tag, .error = "No whole body"});
+            return;
+        }
+        if (response.status == 0)
+            engine::log("Could not download {}: {}", address, response.error);
+        if (completion)
+            completion(response);
+    });
 }
 
 bool QOROnline::fitsTheDevice(std::pair<int, int> size, std::string_view device) {

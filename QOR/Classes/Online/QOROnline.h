@@ -20,10 +20,26 @@ std::string contentAddress(std::string_view path);
 /// One segment of a request path from a name that a feed gave: percent-encoded. Empty when it is no plain file name.
 std::string pathSegment(std::string_view name);
 
-/// Sends a GET. Its answer comes later on the main thread; status 0 means that none came, also when the address is
-/// refused before anything is sent (it is not http or https). An empty address, for no server, sends nothing and the
-/// completion never runs.
-void get(std::string address, std::string tag, std::size_t sizeLimit, engine::http::Completion completion);
+inline constexpr std::size_t feedSizeLimit = 1 << 20;
+inline constexpr std::size_t imageSizeLimit = 16 << 20;
+
+/// What a GET fetches: how large its answer may be, whether it may wait behind pictures, and how long it may hear
+/// nothing.
+struct Download {
+    std::size_t sizeLimit;
+    engine::http::Lane lane;
+    engine::Seconds stallLimit = engine::http::defaultStallLimit;
+};
+
+/// The book waits for a feed's answer, so it never waits behind pictures.
+inline constexpr Download feed{feedSizeLimit, engine::http::Lane::Prompt};
+inline constexpr Download picture{imageSizeLimit, engine::http::Lane::Bulk};
+
+/// Sends a GET. Its answer comes later on the main thread; status 0 means that no whole body came, also when the
+/// address is refused before anything is sent (it is not http or https), and for a 2xx other than 200, which holds
+/// no whole body either; each such failure is named in one log line. An empty address, for no server, sends nothing
+/// and the completion never runs.
+void get(std::string address, std::string tag, Download download, engine::http::Completion completion);
 
 /// Whether a downloaded picture of that width and height is one that the device class ("ipad" or "iphone") takes.
 /// Every downloaded picture is drawn at its own size or larger, so a screen shows at most its design area of one:
@@ -41,8 +57,5 @@ bool isShowableFile(const std::string& path);
 
 /// Writes the bytes on a worker thread; `stored` hears the outcome later, on the main thread.
 void storeFile(std::string bytes, std::string path, std::string name, std::function<void(bool success)> stored);
-
-inline constexpr std::size_t feedSizeLimit = 1 << 20;
-inline constexpr std::size_t imageSizeLimit = 16 << 20;
 
 } // namespace QOROnline

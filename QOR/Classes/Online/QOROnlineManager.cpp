@@ -16,7 +16,9 @@ void QOROnlineManager::sendLogs(const std::string& text) {
     engine::http::send({.method = engine::http::Method::Post,
                         .url = address,
                         .headers = headers,
-                        .body = text.substr(0, text.find('\0'))},
+                        .body = text.substr(0, text.find('\0')),
+                        // Never behind the pictures.
+                        .lane = engine::http::Lane::Prompt},
                        [this](const engine::http::Response& response) { onSendLogsRequestCompleted(response.status); });
 }
 

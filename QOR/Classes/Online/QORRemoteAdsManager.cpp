@@ -77,7 +77,7 @@ void QORRemoteAdsManager::readCache() {
 
 void QORRemoteAdsManager::requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model) {
     const Request request = model ? Request::LinksFeed : Request::AdsFeed;
-    QOROnline::get(url, tag, QOROnline::feedSizeLimit,
+    QOROnline::get(url, tag, QOROnline::feed,
                    [this, model, request, token = std::weak_ptr(alive)](const http::Response& response) {
                        if (token.lock())
                            onHttpRequestCompleted(response, request, model);
@@ -177,7 +177,7 @@ void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, cons
     const bool isFirstAttempt = url.empty();
     const std::string address =
         isFirstAttempt ? adAddress(*model, fmt::format("_{}_{}.jpg", book->getDevice(), book->getLanguage())) : url;
-    QOROnline::get(address, model->getSlot(), QOROnline::imageSizeLimit,
+    QOROnline::get(address, model->getSlot(), QOROnline::picture,
                    [this, model, isFirstAttempt, token = std::weak_ptr(alive)](const http::Response& response) {
                        if (!token.lock())
                            return;

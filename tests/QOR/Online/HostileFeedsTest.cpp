@@ -176,28 +176,13 @@ TEST_F(OnlineBook, APictureStoredUnjudgedIsRefusedWhenShown) {
         << "said once";
 }
 
-namespace {
-
-/// Hears the outcome of each upload, in place of the reading-time log, which has it back afterwards.
-class Uploads {
-public:
-    Uploads() {
-        QOROnlineManager::getInstance()->setSendLogsListener([this](bool sent) { outcomes.push_back(sent); });
-    }
-    ~Uploads() { QORLoggingManager::getInstance()->init(QORManager::sharedQORManager()->bookModel); }
-
-    std::vector<bool> outcomes;
-};
-
-} // namespace
-
 // As any request that finds no server: the completion comes once, later, on this thread.
 TEST_F(OnlineBook, ARequestRefusedBeforeItIsSentFailsLikeAnyOther) {
     Uploads uploads;
     for (const std::string address :
          {"ftp://127.0.0.1/feed", "file:///etc/passwd", "javascript:alert(1)", "feed.json"}) {
         std::vector<int> statuses;
-        QOROnline::get(address, "tag", QOROnline::feedSizeLimit,
+        QOROnline::get(address, "tag", QOROnline::feed,
                        [&](const engine::http::Response& response) { statuses.push_back(response.status); });
         engine::host().configuration["education-server"] = address;
         QOROnlineManager::getInstance()->sendLogs("{}");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/QORManager.h"
+#include "Online/QORLoggingManager.h"
+#include "Online/QOROnlineManager.h"
 #include "device/Host.h"
 #include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
@@ -8,6 +10,17 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+/// Hears the outcome of each upload, in place of the reading-time log, which has it back afterwards.
+class Uploads {
+public:
+    Uploads() {
+        QOROnlineManager::getInstance()->setSendLogsListener([this](bool sent) { outcomes.push_back(sent); });
+    }
+    ~Uploads() { QORLoggingManager::getInstance()->init(QORManager::sharedQORManager()->bookModel); }
+
+    std::vector<bool> outcomes;
+};
 
 /// A book called "small" in English and Spanish, with a content server on loopback and a data folder that outlives
 /// the managers that a test makes, as the next start of the app would find it.

@@ -5,8 +5,11 @@
 #include "support/LoopbackServer.h"
 #include "support/ObservedLines.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 using namespace engine;
 using namespace testing;
@@ -97,7 +100,7 @@ TEST(Http, QuittingDoesNotWaitForASlowServer) {
         alarm(30);
         static auto& server = *new LoopbackServer;
         server.serve("slow", {.stalls = true});
-        http::send({.url = server.url() + "slow", .timeLimit = 1h}, nullptr);
+        http::send({.url = server.url() + "slow", .stallLimit = 1h, .timeLimit = 1h}, nullptr);
         while (server.received().empty())
             std::this_thread::sleep_for(1ms);
         std::exit(0);
@@ -106,35 +109,126 @@ TEST(Http, QuittingDoesNotWaitForASlowServer) {
     EXPECT_EXIT(quitDuringARequest(), ExitedWithCode(0), "");
 }
 
+namespace {
+
+/// The paths that the server was asked for, once `count` have come or three seconds have passed, and a little later,
+/// so that one too many would show.
+std::set<std::string> asked(const LoopbackServer& server, std::size_t count) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 3s;
+         server.received().size() < count && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(100ms);
+    std::set<std::string> targets;
+    for (const LoopbackServer::Received& received : server.received())
+        targets.insert(received.target);
+    return targets;
+}
+
+} // namespace
+
 // A feed may name hundreds of pictures; each transfer under way holds a socket.
-TEST(Http, AFewTransfersAreUnderWayAtOnceAndTheRestFollowInTheOrderSent) {
+TEST(Http, ALaneHasSixSlotsOfWhichOneHostTakesFourAndTheRestFollowInTheOrderSent) {
     LoopbackServer first;
     LoopbackServer second;
     std::vector<std::string> done;
-    // None ends before its time is up, so that none makes room early.
+    // None ends before its stall limit, so that none makes room early.
     const auto stall = [&](LoopbackServer& server, const std::string& path) {
         server.serve(path, {.stalls = true});
-        http::send({.url = server.url() + path, .tag = path, .timeLimit = 1s},
+        http::send({.url = server.url() + path, .tag = path, .stallLimit = 1.5s},
                    [&](const http::Response& response) { done.push_back(response.tag); });
-    };
-    const auto asked = [](const LoopbackServer& server, std::size_t count) {
-        for (const auto deadline = std::chrono::steady_clock::now() + 3s;
-             server.received().size() < count && std::chrono::steady_clock::now() < deadline;)
-            std::this_thread::sleep_for(1ms);
-        std::this_thread::sleep_for(100ms);
-        std::set<std::string> targets;
-        for (const LoopbackServer::Received& received : server.received())
-            targets.insert(received.target);
-        return targets;
     };
     for (int i = 0; i < 6; ++i)
         stall(first, "first" + std::to_string(i));
     for (int i = 0; i < 12; ++i)
         stall(second, std::to_string(i));
 
-    EXPECT_THAT(asked(first, 6), SizeIs(6));
-    EXPECT_EQ(second.received().size(), 0U) << "the rest wait, even for another server";
-    EXPECT_THAT(asked(second, 6), ElementsAre("/0", "/1", "/2", "/3", "/4", "/5"));
+    EXPECT_THAT(asked(first, 4), ElementsAre("/first0", "/first1", "/first2", "/first3"));
+    EXPECT_THAT(asked(second, 2), ElementsAre("/0", "/1"));
     finishBackgroundWork();
     EXPECT_THAT(done, SizeIs(18));
+    EXPECT_THAT(asked(second, 12), SizeIs(12));
+}
+
+// Six pictures that never answer, as a feed may name: the other hosts' pictures, and the small requests that the book
+// waits for, to any host, go on.
+TEST(Http, AStalledHostHoldsNeitherOtherHostsNorTheOtherLane) {
+    auto stalled = std::make_unique<LoopbackServer>();
+    LoopbackServer other;
+    std::vector<std::string> done;
+    const auto send = [&](http::Request request) {
+        http::send(std::move(request), [&](const http::Response& response) {
+            EXPECT_TRUE(response.tag == "stalled" || response.succeeded()) << response.tag << ": " << response.error;
+            done.push_back(response.tag);
+        });
+    };
+    stalled->serve("picture", {.stalls = true});
+    for (int i = 0; i < 6; ++i)
+        send({.url = stalled->url() + "picture", .tag = "stalled", .stallLimit = 1h});
+    asked(*stalled, 4);
+    EXPECT_EQ(stalled->received().size(), 4U) << "two wait for the host's share";
+
+    stalled->serve("feed", {"news"});
+    stalled->serve("upload", {});
+    other.serve("picture", {"picture"});
+    other.serve("upload", {});
+    send({.url = other.url() + "picture", .tag = "other picture"});
+    send({.url = stalled->url() + "feed", .tag = "feed", .lane = http::Lane::Prompt});
+    send({.method = http::Method::Post, .url = stalled->url() + "upload", .tag = "upload", .lane = http::Lane::Prompt});
+    send({.method = http::Method::Post,
+          .url = other.url() + "upload",
+          .tag = "other upload",
+          .lane = http::Lane::Prompt});
+    EXPECT_TRUE(runPostedWorkUntil([&] { return done.size() == 4; }));
+    EXPECT_THAT(done, UnorderedElementsAre("other picture", "feed", "upload", "other upload"));
+
+    stalled.reset();
+    finishBackgroundWork();
+    EXPECT_THAT(done, SizeIs(10));
+}
+
+// Only a transfer that hears nothing for its stall limit fails; one that keeps receiving goes on, up to its time limit.
+TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
+    LoopbackServer server;
+    std::string body;
+    for (int i = 0; i < 30; ++i)
+        body += std::string(8 << 10, static_cast<char>('a' + i % 26));
+    server.serve("steady", {.body = body, .piece = 8 << 10, .pace = 100ms});
+    server.serve("stops", {.body = body, .piece = 8 << 10, .pace = 1h});
+    server.serve("silent", {.stalls = true});
+    // Takes the connection and says nothing, so that even the TLS handshake waits.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string mute = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port));
+
+    struct Case {
+        http::Request request;
+        std::string error;
+    };
+    // The steady body takes three times its stall limit.
+    const std::vector<Case> cases{
+        {{.url = server.url() + "steady", .stallLimit = 1s}, ""},
+        {{.url = server.url() + "steady", .stallLimit = 1s, .timeLimit = 500ms}, "Not finished within 0.5 s"},
+        {{.url = server.url() + "stops", .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
+        {{.url = server.url() + "silent", .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
+        {{.url = mute, .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
+    };
+    std::map<std::string, http::Response> responses;
+    for (const Case& row : cases) {
+        http::Request request = row.request;
+        request.tag = fmt::format("{} {}", request.url, request.timeLimit.count());
+        http::send(std::move(request),
+                   [&](const http::Response& response) { responses.emplace(response.tag, response); });
+    }
+    finishBackgroundWork();
+    ::close(listener);
+    for (const Case& row : cases) {
+        const http::Response& response =
+            responses.at(fmt::format("{} {}", row.request.url, row.request.timeLimit.count()));
+        EXPECT_EQ(response.error, row.error) << response.tag;
+        EXPECT_EQ(response.body, row.error.empty() ? body : "") << response.tag;
+    }
 }
