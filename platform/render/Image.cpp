@@ -106,7 +106,8 @@ void premultiplyPixels(std::uint8_t* pixel, std::uint8_t* const end) {
 
 // PNGs are read row by row with libpng's own calls, so that each row is premultiplied while it is in the cache and the
 // zlib stream's checksum, which the chunks' checksums already cover, is skipped. Reading stops once the last row is in:
-// libpng would go on inflating whatever the stream holds past it, however much that is. libpng leaves these functions
+// libpng would go on inflating whatever the stream holds past it, however much that is, where now it inflates no more
+// than the one step of 8 kB that it read ahead. libpng leaves these functions
 // by a long jump on an error, so nothing in them has a destructor.
 
 struct PngInput {
