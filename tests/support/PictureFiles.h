@@ -3,6 +3,7 @@
 // Pictures as damaged or unusual files have them, built byte by byte for the tests of the decoders and their judges.
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <turbojpeg.h>
 #include <zlib.h>
 
@@ -41,7 +42,7 @@ inline std::vector<Chunk> chunksOf(const std::string& png) {
     return chunks;
 }
 
-inline std::string pngOf(const std::vector<Chunk>& chunks) {
+inline std::string pngOfChunks(const std::vector<Chunk>& chunks) {
     std::string png = "\x89PNG\r\n\x1a\n";
     for (const Chunk& chunk : chunks) {
         appendBigEndian(png, static_cast<std::uint32_t>(chunk.data.size()));
@@ -51,6 +52,41 @@ inline std::string pngOf(const std::vector<Chunk>& chunks) {
                                                               static_cast<uInt>(typed.size()))));
     }
     return png;
+}
+
+/// As libpng's simplified writer has it, with the colour-space chunks that it adds.
+inline std::string pngOf(png_image image, const std::vector<std::uint8_t>& pixels, const void* colourMap = nullptr) {
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, colourMap));
+    std::string file(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, colourMap));
+    file.resize(size);
+    return file;
+}
+
+/// Written row by row, of any depth, colour type and interlacing; `pixels` holds the rows as the file packs them.
+inline std::string pngWritten(unsigned width, unsigned height, int depth, int colourType, int interlace,
+                              const std::vector<std::uint8_t>& pixels) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writing, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, depth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const std::size_t stride = pixels.size() / height;
+    std::vector<png_bytep> rows;
+    for (unsigned y = 0; y < height; ++y)
+        rows.push_back(const_cast<png_bytep>(pixels.data() + stride * y));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 /// `png` with its image data deflated afresh, the rows followed in the same stream by `zeros` bytes more, which no row
@@ -134,7 +170,7 @@ inline std::string runningOn(const std::string& png, std::uint64_t zeros, std::s
         }
         at += 12 + rebuilt.back().data.size();
     }
-    return pngOf(rebuilt);
+    return pngOfChunks(rebuilt);
 }
 
 /// Rows of pixels of that format, top first, as a camera would store them: without subsampling and nearly lossless, so

@@ -132,13 +132,8 @@ TEST_F(Pictures, EachKindOfPngDecodesAsLibpngsOwnReaderHasIt) {
         return pixels;
     };
     const auto write = [&](const std::vector<std::uint8_t>& pixels, png_uint_32 format) {
-        png_image image{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = format};
-        png_alloc_size_t size = 0;
-        EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr));
-        std::string file(size, '\0');
-        EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr));
-        file.resize(size);
-        return file;
+        return pictures::pngOf({.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = format},
+                               pixels);
     };
     // As most tools write them: without the colour-space chunks that libpng's writer adds.
     const auto plain = [](const std::string& file) {
@@ -197,41 +192,10 @@ std::optional<Image> decodedWithout(const std::string& bytes, std::size_t from, 
     return image;
 }
 
-std::string pngOf(png_image image, const std::vector<std::uint8_t>& pixels, const void* colourMap = nullptr) {
-    png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, colourMap));
-    std::string file(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, colourMap));
-    file.resize(size);
-    return file;
-}
-
-std::string interlacedPng(unsigned width, unsigned height, const std::vector<std::uint8_t>& rgba) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp writing, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_bytep> rows;
-    for (unsigned y = 0; y < height; ++y)
-        rows.push_back(const_cast<png_bytep>(rgba.data() + 4 * width * y));
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
-}
-
 } // namespace
 
 // libpng inflates a picture's stream to its end, past the last row: a stream that runs on for gigabytes held the page
-// for most of a minute. Past what the rows take, nothing is read.
+// for most of a minute. Past what the rows take, and the one step that libpng reads ahead, nothing is read.
 TEST_F(Pictures, APngIsReadNoFurtherThanItsRows) {
     constexpr unsigned width = 37, height = 23;
     std::vector<std::uint8_t> rgba, indices;
@@ -254,16 +218,16 @@ TEST_F(Pictures, APngIsReadNoFurtherThanItsRows) {
         std::string file;
     };
     const std::vector<Kind> kinds{
-        {"RGBA with colour-space chunks", pngOf(rgbaImage, rgba)},
-        {"grey", pngOf(greyImage, grey)},
-        {"palette", pngOf(mappedImage, indices, colourMap)},
-        {"interlaced", interlacedPng(width, height, rgba)},
+        {"RGBA with colour-space chunks", pictures::pngOf(rgbaImage, rgba)},
+        {"grey", pictures::pngOf(greyImage, grey)},
+        {"palette", pictures::pngOf(mappedImage, indices, colourMap)},
+        {"interlaced", pictures::pngWritten(width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, rgba)},
     };
     std::vector<pictures::Chunk> plainChunks;
     std::ranges::copy_if(pictures::chunksOf(kinds[0].file), std::back_inserter(plainChunks),
                          [](const pictures::Chunk& chunk) { return chunk.type != "sRGB" && chunk.type != "gAMA"; });
     std::vector<Kind> all = kinds;
-    all.push_back({"plain RGBA", pictures::pngOf(plainChunks)});
+    all.push_back({"plain RGBA", pictures::pngOfChunks(plainChunks)});
     for (const auto& [name, file] : all) {
         const auto expected = Image::decode(file);
         ASSERT_TRUE(expected) << name;
@@ -281,7 +245,8 @@ TEST_F(Pictures, APngIsReadNoFurtherThanItsRows) {
     png_image small = rgbaImage;
     small.width = small.height = 10;
     std::size_t rowsEnd = 0, dataEnd = 0;
-    const std::string bomb = pictures::runningOn(pngOf(small, rgba), std::uint64_t{16} << 30, &rowsEnd, &dataEnd);
+    const std::string bomb =
+        pictures::runningOn(pictures::pngOf(small, rgba), std::uint64_t{16} << 30, &rowsEnd, &dataEnd);
     EXPECT_GT(bomb.size(), 16u << 20);
     EXPECT_FALSE(decodedWithout(bomb, rowsEnd, dataEnd));
 }
