@@ -1,6 +1,7 @@
 #include "render/PictureDecoder.h"
 
 #include "drive/Picture.h"
+#include "render/TexturesAhead.h"
 #include "support/Damage.h"
 #include "support/PictureFiles.h"
 #include "support/SceneWithAssets.h"
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 using namespace engine;
 using namespace testing;
@@ -299,6 +301,20 @@ TEST_F(Pictures, AJpegWithLesserDamageIsShownAndTheDamageNamed) {
             said.push_back(fmt::format("log Decoded the damaged picture {}: {}", name, *damage));
     }
     EXPECT_THAT(reports, ElementsAreArray(said));
+
+    // Made into a texture ahead of its page, it is named when the page takes it, and not before.
+    reports.clear();
+    PictureDecoder::Batch later(PictureDecoder::Batch::For::Later);
+    later.add("unended.jpg");
+    const engine::Ref<TexturesAhead> ahead = makeRef<TexturesAhead>(std::move(later));
+    for (int tries = 0; tries < 1000 && !TexturesAhead::holds("unended.jpg"); ++tries) {
+        ahead->upload(SIZE_MAX);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(TexturesAhead::holds("unended.jpg"));
+    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_TRUE(Texture::fromFile("unended.jpg"));
+    EXPECT_THAT(reports, ElementsAre("log Decoded the damaged picture unended.jpg: no end marker"));
 }
 
 TEST_F(Pictures, CmykAndYcckJpegsComeOutInTheirColours) {
