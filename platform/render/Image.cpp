@@ -62,6 +62,17 @@ std::optional<JpegHeader> readJpegHeader(void* decoder, std::string_view bytes) 
     return header;
 }
 
+/// Nothing when the library cannot decode the picture; else what it warned of, if anything.
+std::optional<std::string> decompressed(void* decoder, std::string_view bytes, std::uint8_t* pixels,
+                                        const JpegHeader& header, TJPF format) {
+    if (tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixels, header.width,
+                      0, header.height, format, 0) == 0)
+        return "";
+    if (tjGetErrorCode(decoder) != TJERR_WARNING)
+        return std::nullopt;
+    return tjGetErrorStr2(decoder);
+}
+
 /// Whether the library's warning means that the data ran out before the picture was whole.
 bool isCutShort(std::string_view warning) {
     constexpr std::string_view ranOut = "remature end";
@@ -107,8 +118,8 @@ void premultiplyPixels(std::uint8_t* pixel, std::uint8_t* const end) {
 // PNGs are read row by row with libpng's own calls, so that each row is premultiplied while it is in the cache and the
 // zlib stream's checksum, which the chunks' checksums already cover, is skipped. Reading stops once the last row is in:
 // libpng would go on inflating whatever the stream holds past it, however much that is, where now it inflates no more
-// than the one step of 8 kB that it read ahead. libpng leaves these functions
-// by a long jump on an error, so nothing in them has a destructor.
+// than the one step of 8 kB that it read ahead. libpng leaves these functions by a long jump on an error, so nothing
+// in them has a destructor.
 
 struct PngInput {
     const char* data;
@@ -273,28 +284,28 @@ struct ImageDecoding {
         const auto header = readJpegHeader(decoder.get(), bytes);
         if (!header || !isPlausibleSize(header->width, header->height))
             return std::nullopt;
-        // Without its end marker, the library would take the end of the data for a picture cut short.
+        const bool isCmyk = header->colorSpace == TJCS_CMYK || header->colorSpace == TJCS_YCCK;
+        // The library takes the end of the data for a picture cut short, also where only the end marker is missing:
+        // given one, it tells the two apart. Past the last scan's marker, only the end marker has these bytes.
+        constexpr std::string_view endMarker = "\xff\xd9", scanMarker = "\xff\xda";
+        const std::size_t end = bytes.rfind(endMarker);
+        const bool isUnended = end == std::string_view::npos || end < bytes.rfind(scanMarker);
         std::string ended;
-        constexpr std::string_view endMarker = "\xff\xd9";
-        if (!bytes.ends_with(endMarker)) {
+        if (isUnended) {
             ended.reserve(bytes.size() + endMarker.size());
             ended.append(bytes).append(endMarker);
         }
-        const std::string_view whole = ended.empty() ? bytes : ended;
-        const bool isCmyk = header->colorSpace == TJCS_CMYK || header->colorSpace == TJCS_YCCK;
         Image image(header->width, header->height);
-        std::string damage = ended.empty() ? "" : "no end marker";
-        if (tjDecompress2(decoder.get(), reinterpret_cast<const unsigned char*>(whole.data()), whole.size(),
-                          image.data(), header->width, 0, header->height, isCmyk ? TJPF_CMYK : TJPF_RGBA, 0) != 0) {
-            const std::string_view warning = tjGetErrorStr2(decoder.get());
-            if (tjGetErrorCode(decoder.get()) != TJERR_WARNING || isCutShort(warning))
-                return std::nullopt;
-            damage += fmt::format("{}{}", damage.empty() ? "" : "; ", warning);
-        }
+        auto damage = decompressed(decoder.get(), isUnended ? ended : bytes, image.data(), *header,
+                                   isCmyk ? TJPF_CMYK : TJPF_RGBA);
+        if (!damage || isCutShort(*damage))
+            return std::nullopt;
+        if (isUnended)
+            damage = damage->empty() ? "no end marker" : fmt::format("no end marker; {}", *damage);
         if (isCmyk)
             cmykToRgba(image.data(), image.data() + image.channels.size());
         image.opaqueFromFile = true;
-        image.damaged = std::move(damage);
+        image.damaged = std::move(*damage);
         return image;
     }
 };

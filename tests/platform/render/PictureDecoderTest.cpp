@@ -272,6 +272,7 @@ TEST_F(Pictures, AJpegWithLesserDamageIsShownAndTheDamageNamed) {
     const std::vector<Case> cases{
         {"whole.jpg", whole, ""},
         {"unended.jpg", unended, "no end marker"},
+        {"paddedPastItsEnd.jpg", whole + std::string(16, '\0'), ""},
         // Read as the scan's own data: nothing to name.
         {"strayAtTheEndOfTheScan.jpg", unended + '\x00' + "\xff\xd9", ""},
         {"strayBeforeTheScan.jpg", whole.substr(0, scan) + "\x17\x17" + whole.substr(scan),
