@@ -33,26 +33,62 @@ bool isJpeg(std::string_view bytes) {
     return bytes.starts_with("\xff\xd8");
 }
 
-using PngReading = std::unique_ptr<png_image, decltype(&png_image_free)>;
-
-/// Reads the header into `png`; false unless it is a PNG of a plausible size.
-bool beginPng(png_image& png, std::string_view bytes) {
-    return png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) && isPlausibleSize(png.width, png.height);
+/// value * by / 255, rounded, without a division: (x + 127) / 255 is (y + 1 + (y >> 8)) >> 8 for y = x + 127, and a
+/// factor of 0 or 255 comes out as a division would have it.
+std::uint8_t scaledBy(unsigned value, unsigned by) {
+    const unsigned product = value * by + 127;
+    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
 }
 
 using JpegDecoder = std::unique_ptr<void, decltype(&tjDestroy)>;
 
-std::optional<std::pair<int, int>> jpegSize(void* decoder, std::string_view bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int width = 0, height = 0, subsampling = 0, colorSpace = 0;
-    if (tjDecompressHeader3(decoder, data, bytes.size(), &width, &height, &subsampling, &colorSpace) != 0 ||
-        !isPlausibleSize(width, height))
+struct JpegHeader {
+    int width = 0;
+    int height = 0;
+    int colorSpace = -1;
+};
+
+/// The library reads past a warning, such as stray bytes between two markers, and says so; a header that it read so is
+/// as good as any.
+std::optional<JpegHeader> readJpegHeader(void* decoder, std::string_view bytes) {
+    JpegHeader header;
+    int subsampling = 0;
+    if (tjDecompressHeader3(decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &header.width,
+                            &header.height, &subsampling, &header.colorSpace) != 0 &&
+        tjGetErrorCode(decoder) != TJERR_WARNING)
         return std::nullopt;
-    return std::pair{width, height};
+    if (header.width <= 0 || header.height <= 0 || header.colorSpace < 0)
+        return std::nullopt;
+    return header;
 }
 
-// Without a branch: (c * a + 127) / 255 is (x + 1 + (x >> 8)) >> 8 for x = c * a + 127, and an alpha of 0 or 255
-// comes out as a division would have it.
+/// Nothing when the library cannot decode the picture; else what it warned of, if anything.
+std::optional<std::string> decompressed(void* decoder, std::string_view bytes, std::uint8_t* pixels,
+                                        const JpegHeader& header, TJPF format) {
+    if (tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixels, header.width,
+                      0, header.height, format, 0) == 0)
+        return "";
+    if (tjGetErrorCode(decoder) != TJERR_WARNING)
+        return std::nullopt;
+    return tjGetErrorStr2(decoder);
+}
+
+/// Whether the library's warning means that the data ran out before the picture was whole.
+bool isCutShort(std::string_view warning) {
+    constexpr std::string_view ranOut = "remature end";
+    return warning.find(ranOut) != std::string_view::npos;
+}
+
+/// CMYK JPEGs are stored the Adobe way, each ink inverted, so that a channel times the key's is the colour.
+void cmykToRgba(std::uint8_t* pixel, std::uint8_t* const end) {
+    for (; pixel != end; pixel += sizeof(Rgba)) {
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = scaledBy(pixel[channel], pixel[3]);
+        pixel[3] = 0xff;
+    }
+}
+
+// The vector steps scale as `scaledBy` does, eight channels at a time.
 void premultiplyPixels(std::uint8_t* pixel, std::uint8_t* const end) {
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -74,28 +110,35 @@ void premultiplyPixels(std::uint8_t* pixel, std::uint8_t* const end) {
     }
 #endif
     for (; pixel != end; pixel += sizeof(Rgba)) {
-        const unsigned alpha = pixel[3];
-        for (int channel = 0; channel < 3; ++channel) {
-            const unsigned product = pixel[channel] * alpha + 127;
-            pixel[channel] = static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
-        }
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = scaledBy(pixel[channel], pixel[3]);
     }
 }
 
-// The common kind of PNG, 8-bit RGB or RGBA without colour-space chunks and not interlaced, is read row by row with
-// libpng's own calls, so that each row is premultiplied while it is in the cache and the zlib stream's checksum,
-// which the chunks' checksums already cover, is skipped. libpng leaves these functions by a long jump on an error,
-// so nothing in them has a destructor.
+// PNGs are read row by row with libpng's own calls, so that each row is premultiplied while it is in the cache and the
+// zlib stream's checksum, which the chunks' checksums already cover, is skipped. Reading stops once the last row is in:
+// libpng would go on inflating whatever the stream holds past it, however much that is, where now it inflates no more
+// than the one step of 8 kB that it read ahead. libpng leaves these functions by a long jump on an error, so nothing
+// in them has a destructor.
 
 struct PngInput {
     const char* data;
     std::size_t size;
     const std::atomic<bool>* abandoned;
+    /// Until the header is read, no row is due.
+    png_uint_32 height = PNG_UINT_32_MAX;
     std::size_t at = 0;
 };
 
+/// libpng counts the rows of each pass, and the passes of an interlaced picture, past the end once all are in.
+bool rowsAreComplete(png_structp png, png_uint_32 height) {
+    return png_get_current_pass_number(png) >= 7 || png_get_current_row_number(png) >= height;
+}
+
 void readPngInput(png_structp png, png_bytep into, png_size_t length) {
     auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (rowsAreComplete(png, input->height))
+        png_error(png, "complete");
     if (input->size - input->at < length)
         png_error(png, "truncated");
     if (input->abandoned && input->abandoned->load(std::memory_order_relaxed))
@@ -117,51 +160,104 @@ struct PngReader {
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
-struct PlainPng {
+struct PngHeader {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    bool isPlain = false;
     bool hasAlpha = false;
+    int passes = 1;
+    bool isRgba = false;
 };
 
-bool readPlainHeader(png_structp png, png_infop info, PlainPng* header) {
+bool readPngHeader(png_structp png, png_infop info, PngHeader* header) {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_read_info(png, info);
     int depth = 0, type = 0, interlace = 0;
     png_get_IHDR(png, info, &header->width, &header->height, &depth, &type, &interlace, nullptr, nullptr);
+    header->hasAlpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+    // The common kind, 8-bit RGB or RGBA without colour-space chunks, needs no conversion; the others are converted as
+    // libpng's simplified reader converts them, to 8-bit sRGB with straight alpha.
     constexpr png_uint_32 colourChunks = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM | PNG_INFO_tRNS;
-    header->isPlain = depth == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA) &&
-                      interlace == PNG_INTERLACE_NONE && !png_get_valid(png, info, colourChunks);
-    header->hasAlpha = type == PNG_COLOR_TYPE_RGBA;
-    if (!header->isPlain)
-        return true;
+    const bool isPlain = depth == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA) &&
+                         !png_get_valid(png, info, colourChunks);
+    if (!isPlain) {
+        png_set_expand(png);
+        if (!(type & PNG_COLOR_MASK_COLOR))
+            png_set_gray_to_rgb(png);
+        png_set_scale_16(png);
+        png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    }
     if (!header->hasAlpha)
         png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    header->passes = interlace == PNG_INTERLACE_NONE ? 1 : png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    header->isPlain = png_get_rowbytes(png, info) == sizeof(Rgba) * header->width;
+    header->isRgba = png_get_rowbytes(png, info) == sizeof(Rgba) * header->width;
     return true;
 }
 
-bool readPlainRows(png_structp png, std::uint8_t* pixels, const PlainPng* header) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    const std::size_t stride = sizeof(Rgba) * header->width;
-    for (png_uint_32 y = 0; y < header->height; ++y) {
-        std::uint8_t* row = pixels + stride * y;
-        png_read_row(png, row, nullptr);
-        if (header->hasAlpha)
-            premultiplyPixels(row, row + stride);
+struct PngRows {
+    std::uint8_t* pixels;
+    std::size_t stride;
+    png_uint_32 height;
+    int passes;
+    bool premultiplied;
+    /// Rows that are whole, and premultiplied if they are to be.
+    png_uint_32 done = 0;
+};
+
+void finishRows(PngRows* rows, png_uint_32 to) {
+    if (rows->premultiplied)
+        premultiplyPixels(rows->pixels + rows->stride * rows->done, rows->pixels + rows->stride * to);
+    rows->done = to;
+}
+
+bool readPngRows(png_structp png, PngRows* rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        // Whatever failed came after the last row: the picture is whole.
+        if (!rowsAreComplete(png, rows->height))
+            return false;
+        finishRows(rows, rows->height);
+        return true;
     }
-    png_read_end(png, nullptr);
+    for (int pass = 0; pass < rows->passes; ++pass)
+        for (png_uint_32 y = 0; y < rows->height; ++y) {
+            png_read_row(png, rows->pixels + rows->stride * y, nullptr);
+            // In the last pass, a row is whole once it is read.
+            if (pass == rows->passes - 1)
+                finishRows(rows, y + 1);
+        }
     return true;
+}
+
+/// Bytes of the filtered rows of a PNG, each pass of an interlaced one apart: what its compressed data inflates to.
+std::uint64_t pngRowBytes(std::uint64_t width, std::uint64_t height, int bitsPerPixel, bool interlaced) {
+    struct Pass {
+        std::uint64_t x, y, dx, dy;
+    };
+    constexpr Pass whole[] = {{0, 0, 1, 1}};
+    constexpr Pass adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::uint64_t bytes = 0;
+    for (const Pass& pass : interlaced ? std::span<const Pass>(adam7) : std::span<const Pass>(whole)) {
+        const std::uint64_t columns = width > pass.x ? (width - pass.x + pass.dx - 1) / pass.dx : 0;
+        const std::uint64_t rows = height > pass.y ? (height - pass.y + pass.dy - 1) / pass.dy : 0;
+        if (columns > 0)
+            bytes += rows * (1 + (columns * bitsPerPixel + 7) / 8);
+    }
+    return bytes;
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    const auto* byte = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+    return std::uint32_t{byte[0]} << 24 | std::uint32_t{byte[1]} << 16 | std::uint32_t{byte[2]} << 8 | byte[3];
 }
 } // namespace
 
 /// Reads the decoders' results into an image and says what the file told of its alpha.
 struct ImageDecoding {
-    /// Nothing when the picture is not of the plain kind.
-    static std::optional<std::optional<Image>> plainPng(std::string_view bytes, const std::atomic<bool>* abandoned) {
+    static std::optional<Image> png(std::string_view bytes, const std::atomic<bool>* abandoned) {
+        if (Image::hasExcessData(bytes))
+            return std::nullopt;
         const PngReader reader;
         png_structp png = reader.png;
         png_infop info = reader.info;
@@ -171,46 +267,45 @@ struct ImageDecoding {
         PngInput input{bytes.data(), bytes.size(), abandoned};
         png_set_read_fn(png, &input, readPngInput);
 
-        PlainPng header;
-        if (!readPlainHeader(png, info, &header) || !header.isPlain || !isPlausibleSize(header.width, header.height))
+        PngHeader header;
+        if (!readPngHeader(png, info, &header) || !header.isRgba || !isPlausibleSize(header.width, header.height))
             return std::nullopt;
         Image image(static_cast<int>(header.width), static_cast<int>(header.height));
-        if (!readPlainRows(png, image.data(), &header))
-            return std::optional<Image>();
+        input.height = header.height;
+        PngRows rows{image.data(), sizeof(Rgba) * header.width, header.height, header.passes, header.hasAlpha};
+        if (!readPngRows(png, &rows))
+            return std::nullopt;
         image.opaqueFromFile = !header.hasAlpha;
-        return std::optional(std::move(image));
-    }
-
-    static std::optional<Image> png(std::string_view bytes, const std::atomic<bool>* abandoned) {
-        if (auto plain = plainPng(bytes, abandoned))
-            return std::move(*plain);
-        png_image png{.version = PNG_IMAGE_VERSION};
-        const PngReading cleanUp(&png, png_image_free);
-        if (!beginPng(png, bytes))
-            return std::nullopt;
-
-        const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
-        png.format = PNG_FORMAT_RGBA;
-        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-        Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-        if (!png_image_finish_read(&png, nullptr, image.data(), 0, nullptr))
-            return std::nullopt;
-        if (hasAlpha)
-            image.premultiply();
-        image.opaqueFromFile = !hasAlpha;
         return image;
     }
 
     static std::optional<Image> jpeg(std::string_view bytes) {
         const JpegDecoder decoder(tjInitDecompress(), tjDestroy);
-        const auto size = jpegSize(decoder.get(), bytes);
-        if (!size)
+        const auto header = readJpegHeader(decoder.get(), bytes);
+        if (!header || !isPlausibleSize(header->width, header->height))
             return std::nullopt;
-        Image image(size->first, size->second);
-        if (tjDecompress2(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                          image.data(), size->first, 0, size->second, TJPF_RGBA, 0) != 0)
+        const bool isCmyk = header->colorSpace == TJCS_CMYK || header->colorSpace == TJCS_YCCK;
+        // The library takes the end of the data for a picture cut short, also where only the end marker is missing:
+        // given one, it tells the two apart. Past the last scan's marker, only the end marker has these bytes.
+        constexpr std::string_view endMarker = "\xff\xd9", scanMarker = "\xff\xda";
+        const std::size_t end = bytes.rfind(endMarker);
+        const bool isUnended = end == std::string_view::npos || end < bytes.rfind(scanMarker);
+        std::string ended;
+        if (isUnended) {
+            ended.reserve(bytes.size() + endMarker.size());
+            ended.append(bytes).append(endMarker);
+        }
+        Image image(header->width, header->height);
+        auto damage = decompressed(decoder.get(), isUnended ? ended : bytes, image.data(), *header,
+                                   isCmyk ? TJPF_CMYK : TJPF_RGBA);
+        if (!damage || isCutShort(*damage))
             return std::nullopt;
+        if (isUnended)
+            damage = damage->empty() ? "no end marker" : fmt::format("no end marker; {}", *damage);
+        if (isCmyk)
+            cmykToRgba(image.data(), image.data() + image.channels.size());
         image.opaqueFromFile = true;
+        image.damaged = std::move(*damage);
         return image;
     }
 };
@@ -250,12 +345,11 @@ std::optional<Image> Image::decode(std::string_view bytes, const std::atomic<boo
 
 std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
     if (isJpeg(bytes)) {
-        const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
-        int width = 0, height = 0, subsampling = 0, colorSpace = 0;
-        if (tjDecompressHeader3(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                                &width, &height, &subsampling, &colorSpace) != 0)
+        const JpegDecoder decoder(tjInitDecompress(), tjDestroy);
+        const auto header = readJpegHeader(decoder.get(), bytes);
+        if (!header)
             return std::nullopt;
-        return std::pair{width, height};
+        return std::pair{header->width, header->height};
     }
     png_image png{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
@@ -272,11 +366,47 @@ std::optional<Image> Image::fromFile(std::string_view path) {
     auto image = decode(*bytes);
     if (!image)
         logUndecodable(path);
+    else
+        logDamage(path, image->damage());
     return image;
 }
 
 void Image::logUndecodable(std::string_view path) {
     log("Cannot decode the picture {}", files::withinAssets(path));
+}
+
+void Image::logDamage(std::string_view path, std::string_view damage) {
+    if (!damage.empty())
+        log("Decoded the damaged picture {}: {}", files::withinAssets(path), damage);
+}
+
+bool Image::hasExcessData(std::string_view bytes) {
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    constexpr std::size_t header = 8 + 8 + 13;
+    if (!bytes.starts_with(signature) || bytes.size() < header || bytes.substr(12, 4) != "IHDR")
+        return false;
+    const std::uint32_t width = bigEndian(bytes, 16), height = bigEndian(bytes, 20);
+    const auto depth = static_cast<std::uint8_t>(bytes[24]), type = static_cast<std::uint8_t>(bytes[25]);
+    constexpr int channelsOfType[] = {1, 0, 3, 1, 2, 0, 4};
+    const int channels = type < std::size(channelsOfType) ? channelsOfType[type] : 0;
+    // The decoder refuses these anyway.
+    if (!isPlausibleSize(width, height) || channels == 0 || depth == 0 || depth > 16)
+        return false;
+    const std::uint64_t rows = pngRowBytes(width, height, channels * depth, bytes[28] != 0);
+    // Stored blocks, deflate's worst, add 5 bytes to each 64 KiB, and an encoder's fixed codes an eighth at most: a
+    // quarter more and 64 KiB leave room for any encoder's output.
+    const std::uint64_t bound = rows + rows / 4 + (64 << 10);
+    std::uint64_t data = 0;
+    for (std::uint64_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint32_t length = bigEndian(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IEND")
+            break;
+        if (type == "IDAT" && (data += length) > bound)
+            return true;
+        at += std::uint64_t{12} + length;
+    }
+    return false;
 }
 
 std::size_t Image::decodings() {

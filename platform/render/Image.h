@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,8 +38,9 @@ public:
     /// Transparent.
     Image(int width, int height);
 
-    /// Nothing unless the bytes are a whole PNG or JPEG picture. Any thread may decode. Once `abandoned` is set, a
-    /// plain PNG stops early, with nothing.
+    /// Nothing unless the bytes are a PNG or JPEG picture with all its rows. A JPEG that the library reads past lesser
+    /// damage (no end marker, stray bytes between markers) decodes, as `logDamage` says; a PNG whose data runs on far
+    /// past its rows does not. Any thread may decode. Once `abandoned` is set, a PNG stops early, with nothing.
     static std::optional<Image> decode(std::string_view bytes, const std::atomic<bool>* abandoned = nullptr);
     /// Width and height from the header of a PNG or JPEG picture, without decoding a pixel; nothing for any other.
     static std::optional<std::pair<int, int>> measure(std::string_view bytes);
@@ -46,6 +48,11 @@ public:
     static std::optional<Image> fromFile(std::string_view path);
     /// The log line of a file whose bytes were read but do not decode.
     static void logUndecodable(std::string_view path);
+    /// The log line of a picture that decoded in spite of damage to its file, naming the damage; nothing when empty.
+    static void logDamage(std::string_view path, std::string_view damage);
+    /// Whether the compressed data of a PNG runs on far past what its rows can take, as no encoder writes it: such a
+    /// picture is damaged, and would take seconds to inflate for nothing. Found from the chunks' lengths alone.
+    static bool hasExcessData(std::string_view bytes);
     /// How many decodings have been attempted in this process, on any thread.
     static std::size_t decodings();
 
@@ -67,12 +74,16 @@ public:
     /// True when it was decoded from a file without alpha, so that every pixel is opaque; false when unknown.
     bool isOpaqueFromFile() const { return opaqueFromFile; }
 
+    /// What damage to its file it decoded in spite of, as the log names it; empty for a whole file.
+    const std::string& damage() const { return damaged; }
+
 private:
     friend struct ImageDecoding;
 
     int columns;
     int rows;
     bool opaqueFromFile = false;
+    std::string damaged;
     std::vector<std::uint8_t, PixelMemory> channels;
 };
 

@@ -335,6 +335,8 @@ std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
         return decodeHere();
     if (!picture)
         Image::logUndecodable(key);
+    else
+        Image::logDamage(key, picture->image.damage());
     return picture;
 }
 

@@ -7,8 +7,14 @@ namespace engine {
 namespace {
 
 /// By the path as queued. One scene is ahead at a time, and a batch queues no file held here, so each belongs to one.
-std::unordered_map<std::string, Ref<Texture>>& madeAhead() {
-    static auto& made = *new std::unordered_map<std::string, Ref<Texture>>;
+struct MadeAhead {
+    Ref<Texture> texture;
+    /// Said when its page takes it, as a picture decoded there would be.
+    std::string damage;
+};
+
+std::unordered_map<std::string, MadeAhead>& madeAhead() {
+    static auto& made = *new std::unordered_map<std::string, MadeAhead>;
     return made;
 }
 
@@ -55,6 +61,7 @@ void TexturesAhead::upload(std::size_t bytes) {
             if (!decoded)
                 return;
             underWayPath = std::move(decoded->first);
+            underWayDamage = decoded->second.image.damage();
             underWay.emplace(underWayPath, std::move(decoded->second.image), std::move(decoded->second.ink));
         }
         if (!underWay->isBegun()) {
@@ -82,7 +89,7 @@ void TexturesAhead::nowBuilding() {
 }
 
 void TexturesAhead::finish() {
-    madeAhead().emplace(underWayPath, underWay->texture());
+    madeAhead().emplace(underWayPath, MadeAhead{underWay->texture(), std::move(underWayDamage)});
     made.push_back(std::move(underWayPath));
     underWay.reset();
 }
@@ -91,7 +98,8 @@ Ref<Texture> TexturesAhead::take(std::string_view path) {
     const auto found = madeAhead().find(std::string(path));
     if (found == madeAhead().end())
         return nullptr;
-    Ref<Texture> texture = std::move(found->second);
+    Ref<Texture> texture = std::move(found->second.texture);
+    Image::logDamage(path, found->second.damage);
     madeAhead().erase(found);
     PictureDecoder::instance().taken.send(path, true);
     return texture;
@@ -107,8 +115,8 @@ Texture::Usage TexturesAhead::held() {
         ++usage.count;
         usage.bytes += texture.byteSize();
     };
-    for (const auto& [path, texture] : madeAhead())
-        add(*texture);
+    for (const auto& [path, ahead] : madeAhead())
+        add(*ahead.texture);
     if (makingAtRest && makingAtRest->underWay)
         add(*makingAtRest->underWay->texture());
     return usage;

@@ -38,6 +38,7 @@ private:
 
     PictureDecoder::Batch pictures;
     std::string underWayPath;
+    std::string underWayDamage;
     std::optional<Texture::Upload> underWay;
     std::vector<std::string> made;
 };

@@ -61,12 +61,20 @@ bool QOROnline::fitsTheDevice(std::pair<int, int> size, std::string_view device)
 
 bool QOROnline::isShowable(std::string_view picture, std::string_view name) {
     const auto size = engine::Image::measure(picture);
-    const std::string device = QORDevice::getCurrentDevice();
-    if (!size || fitsTheDevice(*size, device))
+    if (!size)
         return true;
-    engine::log("Refused the picture {}: {} x {} is more than the {} takes", name, size->first, size->second,
-                device == "ipad" ? "tablet" : "phone");
-    return false;
+    const std::string device = QORDevice::getCurrentDevice();
+    if (!fitsTheDevice(*size, device)) {
+        engine::log("Refused the picture {}: {} x {} is more than the {} takes", name, size->first, size->second,
+                    device == "ipad" ? "tablet" : "phone");
+        return false;
+    }
+    if (engine::Image::hasExcessData(picture)) {
+        engine::log("Refused the picture {}: its data runs far past what {} x {} takes", name, size->first,
+                    size->second);
+        return false;
+    }
+    return true;
 }
 
 bool QOROnline::isShowableFile(const std::string& path) {

@@ -46,8 +46,9 @@ void get(std::string address, std::string tag, Download download, engine::http::
 /// twice that in pixels, and twice the design's longer side, leave room for screens taller than the design.
 bool fitsTheDevice(std::pair<int, int> size, std::string_view device);
 
-/// Whether a downloaded picture may be stored. One whose header gives more than this device class takes may not, and
-/// is named in one log line; bytes that are no picture pass, as nothing would be decoded from them.
+/// Whether a downloaded picture may be stored. One whose header gives more than this device class takes may not, nor
+/// a PNG whose data runs on far past what its rows take; either is named in one log line. Judged without decoding:
+/// bytes that are no picture pass, as nothing would be decoded from them.
 bool isShowable(std::string_view picture, std::string_view name);
 
 /// Whether the downloaded picture stored at `path` may be shown, judged as `isShowable` judges a download, since an

@@ -7,6 +7,7 @@
 
 #include "QOR/Online/OnlineBook.h"
 #include "files/PropertyList.h"
+#include "support/PictureFiles.h"
 
 #include <fstream>
 
@@ -67,17 +68,30 @@ TEST_F(OnlineBook, HostileFeedsChangeNothingAndWriteNothingElsewhere) {
         EXPECT_THAT(path, EndsWith(".json")) << "no image is asked for";
 }
 
-// Judged from the header: a bomb of a few kilobytes would be gigabytes of pixels. The tablet takes a side of 4096 and
-// twice its design area of pixels.
-TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
+// Judged without decoding: a bomb of a few kilobytes would be gigabytes of pixels, and a stream that runs on past the
+// rows minutes of inflating. The tablet takes a side of 4096 and twice its design area of pixels.
+TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesOrRunningOnIsRefusedAndNotKept) {
     struct Case {
-        int width, height;
-        bool kept;
+        std::string picture;
+        std::string refusal; ///< Empty for one that is kept.
     };
-    const std::vector<Case> cases{
-        {8192, 8192, false}, {4097, 16, false},  {16, 4097, false},  {2049, 3073, false},
-        {4096, 1536, true},  {1536, 2048, true}, {2048, 3072, true},
-    };
+    std::vector<Case> cases;
+    for (const auto& [width, height, kept] : std::initializer_list<std::tuple<int, int, bool>>{
+             {8192, 8192, false},
+             {4097, 16, false},
+             {16, 4097, false},
+             {2049, 3073, false},
+             {4096, 1536, true},
+             {1536, 2048, true},
+             {2048, 3072, true},
+         })
+        cases.push_back({blackPicture(width, height),
+                         kept ? "" : fmt::format("{} x {} is more than the tablet takes", width, height)});
+    // 10 x 10 pixels over 16 MB of data, which would inflate to 15 GB: within the size limit of a download.
+    cases.push_back({pictures::runningOn(blackPicture(10, 10), std::uint64_t{15} << 30),
+                     "its data runs far past what 10 x 10 takes"});
+    // Within what its rows may take.
+    cases.push_back({pictures::runningOn(blackPicture(400, 300), 16 << 20), ""});
     const auto banner = [&](const char* name, const char* file) {
         return fmt::format(R"("{0}": {{"id": "x", "for_android": true, "link": "l", "source": "{1}img/{0}",
                               "file_name": "{2}"}})",
@@ -87,8 +101,8 @@ TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
     serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"slot": "ad"}}})");
     serve("remoteAds_inApp/ad/ad_ad.json", R"({"version": 1, "linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})");
     int version = 0;
-    for (const auto& [width, height, kept] : cases) {
-        const std::string picture = blackPicture(width, height);
+    for (const auto& [picture, refusal] : cases) {
+        const bool kept = refusal.empty();
         for (const char* path : {"img/big", "remoteAds_inApp/ad/ad_ad_ipad_en.jpg", "campaigns_inApp/c/c_ipad_en.jpg"})
             serve(path, picture);
         // Newer each time, so that each is fetched again.
@@ -110,7 +124,7 @@ TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
         QORInAppCampaignManager::getInstance()->start(&book());
         finishBackgroundWork();
 
-        const std::string shown = fmt::format("{} x {}", width, height);
+        const std::string& shown = refusal;
         EXPECT_EQ(hasFile("banners/b.jpg"), kept) << shown;
         EXPECT_EQ(hasFile("remoteAds/slot.jpg"), kept) << shown;
         EXPECT_EQ(hasFile("campaign/campaign_image.jpg"), kept) << shown;
@@ -128,8 +142,7 @@ TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesIsRefusedAndNotKept) {
         std::vector<std::string> expected;
         if (!kept)
             for (const char* name : {"big", "ad for slot", "c"})
-                expected.push_back(
-                    fmt::format("log Refused the picture {}: {} is more than the tablet takes", name, shown));
+                expected.push_back(fmt::format("log Refused the picture {}: {}", name, refusal));
         EXPECT_THAT(refused, UnorderedElementsAreArray(expected));
 
         for (const char* name : {"banners/b.jpg", "remoteAds/slot.jpg", "campaign/campaign_image.jpg"})
@@ -165,14 +178,18 @@ TEST_F(OnlineBook, APictureStoredUnjudgedIsRefusedWhenShown) {
     const std::string bomb = store("banners/bomb.jpg", blackPicture(8192, 8192));
     const std::string fits = store("banners/fits.jpg", blackPicture(1536, 2048));
     const std::string noPicture = store("banners/text.jpg", "not a picture");
+    const std::string runningOn = store("banners/runningOn.png", pictures::runningOn(blackPicture(10, 10), 1 << 30));
     lines.take();
     EXPECT_TRUE(QOROnline::isShowableFile(fits));
     EXPECT_TRUE(QOROnline::isShowableFile(noPicture)) << "its loader says that it cannot decode it";
     EXPECT_TRUE(QOROnline::isShowableFile(data / "banners/absent.jpg"));
-    for (int shown = 0; shown < 3; ++shown)
+    for (int shown = 0; shown < 3; ++shown) {
         EXPECT_FALSE(QOROnline::isShowableFile(bomb));
+        EXPECT_FALSE(QOROnline::isShowableFile(runningOn));
+    }
     EXPECT_THAT(lines.take(),
-                ElementsAre("log Refused the picture bomb.jpg: 8192 x 8192 is more than the tablet takes"))
+                ElementsAre("log Refused the picture bomb.jpg: 8192 x 8192 is more than the tablet takes",
+                            "log Refused the picture runningOn.png: its data runs far past what 10 x 10 takes"))
         << "said once";
 }
 

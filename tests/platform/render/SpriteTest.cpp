@@ -3,8 +3,7 @@
 #include "platform/render/Canvas.h"
 #include "render/TextureCache.h"
 #include "scene/SpriteFrameCache.h"
-
-#include <turbojpeg.h>
+#include "support/PictureFiles.h"
 
 #include <fstream>
 
@@ -23,14 +22,7 @@ std::string jpegOf(int width, int height, const std::function<Rgba(int x, int y)
             const Rgba pixel = paint(x, y);
             rows.insert(rows.end(), {pixel.r, pixel.g, pixel.b});
         }
-    const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    const bool encoded =
-        tjCompress2(encoder.get(), rows.data(), width, 0, height, TJPF_RGB, &bytes, &size, TJSAMP_444, 100, 0) == 0;
-    std::string file = encoded ? std::string(reinterpret_cast<const char*>(bytes), size) : "";
-    tjFree(bytes);
-    return file;
+    return pictures::jpegOf(rows, width, height, TJPF_RGB);
 }
 
 } // namespace
