@@ -1,10 +1,12 @@
 #include "Online/QORBannerManager.h"
 
+#include "Core/QORFileUtils.h"
 #include "Online/OnePerStart.h"
 #include "Online/QOROnline.h"
 #include "base/Log.h"
 #include "files/FileSystem.h"
 #include "net/Url.h"
+#include "render/Image.h"
 
 using namespace engine;
 
@@ -43,7 +45,7 @@ QORBannerManager::QORBannerManager() {
 
 void QORBannerManager::createBannersFolder() {
     bannersFolder = files::writableFolder() + "banners/";
-    files::createFolder(bannersFolder);
+    canStore = QORFileUtils::createStoreFolder(bannersFolder);
 }
 
 void QORBannerManager::comparePlistToJsonAsync(std::function<void()> done) {
@@ -86,7 +88,8 @@ void QORBannerManager::processJsonResponse(const http::Response& response) {
 }
 
 void QORBannerManager::compareBanners() {
-    if (remoteList->getVersion() <= localList->getVersion()) {
+    // Where nothing can be stored, what is cached stays as it is.
+    if (remoteList->getVersion() <= localList->getVersion() || !canStore) {
         deleteJsonBanner();
         comparePlistToJsonFinished();
         return;

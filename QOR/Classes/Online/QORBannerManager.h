@@ -53,6 +53,8 @@ private:
     std::unique_ptr<QORBannerModel> remoteList;
     std::unique_ptr<QORBannerModel> localList;
     std::string bannersFolder;
+    /// False when the banners folder leads outside the data folder.
+    bool canStore = true;
     std::string cachePath;
     engine::Dictionary pendingImages;
     std::function<void(QORBannerModel*)> listCallback;

@@ -1,5 +1,6 @@
 #include "Online/QORRemoteAdsManager.h"
 
+#include "Core/QORFileUtils.h"
 #include "Model/QORBookModel.h"
 #include "Online/OnePerStart.h"
 #include "Online/QORJson.h"
@@ -45,7 +46,7 @@ QORRemoteAdsManager::QORRemoteAdsManager() {
 
 void QORRemoteAdsManager::createLocalFolder() {
     folder = files::writableFolder() + "remoteAds/";
-    files::createFolder(folder);
+    canStore = QORFileUtils::createStoreFolder(folder);
 }
 
 void QORRemoteAdsManager::start(QORBookModel* model) {
@@ -54,6 +55,9 @@ void QORRemoteAdsManager::start(QORBookModel* model) {
         return;
     cachedLanguage = book->getLanguage();
     readCache();
+    // Neither the cache nor the images could be kept: the slots show what is there.
+    if (!canStore)
+        return;
     requestForJson(QOROnline::contentAddress("remoteAds_inApp/00.ads.json"), std::string(adsTag), nullptr);
 }
 
