@@ -23,6 +23,19 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
     return found;
 }
 
+/// The managers of the three stores as a start makes them, once their answers are in.
+struct StartedStores {
+    explicit StartedStores(QORBookModel& book) {
+        banners.comparePlistToJsonAsync({});
+        ads.start(&book);
+        QORInAppCampaignManager::destroyInstance();
+        QORInAppCampaignManager::getInstance()->start(&book);
+        finishBackgroundWork();
+    }
+    QORBannerManager banners;
+    QORRemoteAdsManager ads;
+};
+
 } // namespace
 
 // Each body stands in for every feed at once: banners, ads, an ad's links and the campaign.
@@ -48,13 +61,9 @@ TEST_F(OnlineBook, HostileFeedsChangeNothingAndWriteNothingElsewhere) {
         for (const char* feed : {"banners_inApp/banners.json", "remoteAds_inApp/00.ads.json",
                                  "remoteAds_inApp/x/ad_x.json", "campaigns_inApp/00.campaign_android.json"})
             serve(feed, body);
-        QORBannerManager banners;
-        banners.comparePlistToJsonAsync({});
-        QORRemoteAdsManager ads;
-        ads.start(&book());
-        QORInAppCampaignManager::destroyInstance();
-        QORInAppCampaignManager::getInstance()->start(&book());
-        finishBackgroundWork();
+        StartedStores started(book());
+        QORBannerManager& banners = started.banners;
+        const QORRemoteAdsManager& ads = started.ads;
 
         const std::string shown = body.substr(0, 40);
         EXPECT_EQ(banners.nextImage().imageName, "image_default") << shown;
@@ -255,13 +264,7 @@ TEST_F(OnlineBook, AStoreThatLeadsOutOfTheDataFolderIsNeitherWrittenNorEmptied) 
     serve("campaigns_inApp/summer/summer_ipad_en.jpg", blackPicture(2, 2));
     lines.take();
 
-    QORBannerManager banners;
-    banners.comparePlistToJsonAsync({});
-    QORRemoteAdsManager ads;
-    ads.start(&book());
-    QORInAppCampaignManager::destroyInstance();
-    QORInAppCampaignManager::getInstance()->start(&book());
-    finishBackgroundWork();
+    const StartedStores started(book());
 
     EXPECT_EQ(filesIn(elsewhere.path()),
               (std::set<std::string>{"banners/old.jpg", "campaign/old.jpg", "remoteAds/old.jpg"}));
