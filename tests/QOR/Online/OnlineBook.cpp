@@ -2,8 +2,7 @@
 
 #include "device/Host.h"
 #include "files/PropertyList.h"
-
-#include <png.h>
+#include "support/Pictures.h"
 
 #include <fstream>
 
@@ -42,22 +41,5 @@ std::string OnlineBook::file(const std::string& name) const {
 }
 
 std::string OnlineBook::blackPicture(int width, int height) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp writing, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row((width + 7) / 8, 0);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return blackPng(width, height);
 }
