@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <set>
 
 namespace engine {
 namespace {
@@ -120,10 +121,13 @@ std::string escaped(std::string_view text) {
 void append(std::string& xml, const Value& value, const std::string& indent) {
     if (value.is<Dictionary>()) {
         xml += indent + "<dict>\n";
+        // Keys that differ only in what is replaced would come out alike: the first of them is written.
+        std::set<std::string, std::less<>> written;
         for (const auto& [key, item] : value.asDictionary()) {
-            if (item.isNull())
+            std::string shown = escaped(key);
+            if (item.isNull() || !written.insert(shown).second)
                 continue;
-            xml += fmt::format("{}\t<key>{}</key>\n", indent, escaped(key));
+            xml += fmt::format("{}\t<key>{}</key>\n", indent, shown);
             append(xml, item, indent + '\t');
         }
         xml += indent + "</dict>\n";
