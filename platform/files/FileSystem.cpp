@@ -152,7 +152,7 @@ std::optional<std::string> read(std::string_view path) {
 bool write(std::string_view path, std::string_view bytes) {
     const fs::path target = writablePath(path);
     std::error_code error;
-    if (target.empty() || fs::is_other(target, error))
+    if (target.empty() || fs::is_other(target, error) || !isWritableFolder(target.parent_path().string()))
         return false;
 
     static std::once_flag leftoversRemoved;
@@ -173,21 +173,25 @@ bool write(std::string_view path, std::string_view bytes) {
 
 bool createFolder(std::string_view path) {
     const fs::path folder = writablePath(path);
+    if (!isWritableFolder(folder.string()))
+        return false;
     std::error_code error;
     fs::create_directories(folder, error);
     return fs::is_directory(folder, error);
 }
 
-bool remove(std::string_view path) {
-    const fs::path file = writablePath(path);
-    const fs::path folder = file.parent_path();
+bool isWritableFolder(std::string_view path) {
+    const fs::path folder = writablePath(path);
     const fs::path writable = writableFolder();
-    if (writable.empty() || file.empty() || !isWithin(folder, writable))
+    if (writable.empty() || folder.empty() || !isWithin(folder, writable))
         return false;
     // Either tree may lie inside the other; a file belongs to the inner one.
-    if (isWithin(assetRoot(), writable) && isWithin(folder, assetRoot()))
-        return false;
-    return ::unlink(file.c_str()) == 0;
+    return !(isWithin(assetRoot(), writable) && isWithin(folder, assetRoot()));
+}
+
+bool remove(std::string_view path) {
+    const fs::path file = writablePath(path);
+    return !file.empty() && isWritableFolder(file.parent_path().string()) && ::unlink(file.c_str()) == 0;
 }
 
 Entry entryAt(std::string_view path) {

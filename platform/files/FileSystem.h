@@ -36,13 +36,18 @@ std::optional<std::string> read(std::string_view path);
 
 // The operations below take a relative path from the writable folder, and leave reporting to their caller.
 
-/// Replaces the file whole or not at all, even when the process is killed meanwhile. Its folder must exist.
+/// Whether files may be written to and deleted from that folder: where it really lies, through links and "..", it is
+/// the writable folder or inside it, and not in the asset tree. Writing, creating and deleting all keep to it.
+bool isWritableFolder(std::string_view path);
+
+/// Replaces the file whole or not at all, even when the process is killed meanwhile. Its folder must exist and be
+/// writable.
 bool write(std::string_view path, std::string_view bytes);
 
-/// Creates the folder and its parents. True when it exists afterwards.
+/// Creates the folder and its parents, unless it is not writable. True when it exists afterwards.
 bool createFolder(std::string_view path);
 
-/// Deletes a file of the writable folder; any other path is refused, so no asset can be lost.
+/// Deletes a file of a writable folder; any other path is refused, so no asset can be lost.
 bool remove(std::string_view path);
 
 enum class Entry { Nothing, File, Other };

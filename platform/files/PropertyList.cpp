@@ -5,6 +5,9 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -59,20 +62,58 @@ std::optional<Value> parse(pugi::xml_node node, int depth) {
     return std::nullopt;
 }
 
-/// Control characters are escaped too: a parser would turn a bare carriage return into a line feed.
+/// U+FFFD stands for what a well-formed file cannot hold.
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+/// The character that begins the UTF-8 text and its length in bytes; nothing for bytes that begin none.
+std::optional<std::pair<char32_t, std::size_t>> firstCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || length > text.size())
+        return std::nullopt;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next >> 6) != 0x2)
+            return std::nullopt;
+        character = (character << 6) | (next & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> leastOfLength{0, 0, 0x80, 0x800, 0x10000};
+    if (character < leastOfLength[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    return std::pair{character, length};
+}
+
+/// What XML 1.0 allows in a document, as text or as a reference.
+bool isXmlCharacter(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           c >= 0x10000;
+}
+
+/// A carriage return is escaped: a parser would turn a bare one into a line feed. Characters that XML 1.0 forbids,
+/// even escaped, and bytes that are no UTF-8 become U+FFFD, so that strict readers take the file.
 std::string escaped(std::string_view text) {
     std::string result;
-    for (const unsigned char c : text) {
-        if (c == '&')
+    while (!text.empty()) {
+        const auto character = firstCharacter(text);
+        const std::size_t length = character ? character->second : 1;
+        if (!character || !isXmlCharacter(character->first))
+            result += replacement;
+        else if (text[0] == '&')
             result += "&amp;";
-        else if (c == '<')
+        else if (text[0] == '<')
             result += "&lt;";
-        else if (c == '>')
+        else if (text[0] == '>')
             result += "&gt;";
-        else if (c < ' ' && c != '\n' && c != '\t')
-            result += fmt::format("&#{};", int{c});
+        else if (text[0] == '\r')
+            result += "&#13;";
         else
-            result += static_cast<char>(c);
+            result += text.substr(0, length);
+        text.remove_prefix(length);
     }
     return result;
 }
@@ -80,10 +121,13 @@ std::string escaped(std::string_view text) {
 void append(std::string& xml, const Value& value, const std::string& indent) {
     if (value.is<Dictionary>()) {
         xml += indent + "<dict>\n";
+        // Keys that differ only in what is replaced would come out alike: the first of them is written.
+        std::set<std::string, std::less<>> written;
         for (const auto& [key, item] : value.asDictionary()) {
-            if (item.isNull())
+            std::string shown = escaped(key);
+            if (item.isNull() || !written.insert(shown).second)
                 continue;
-            xml += fmt::format("{}\t<key>{}</key>\n", indent, escaped(key));
+            xml += fmt::format("{}\t<key>{}</key>\n", indent, shown);
             append(xml, item, indent + '\t');
         }
         xml += indent + "</dict>\n";
@@ -127,6 +171,16 @@ std::string formatPropertyList(const Value& value) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
     append(xml, value, "");
     return xml + "</plist>\n";
+}
+
+bool keepsText(std::string_view text) {
+    while (!text.empty()) {
+        const auto character = firstCharacter(text);
+        if (!character || !isXmlCharacter(character->first))
+            return false;
+        text.remove_prefix(character->second);
+    }
+    return true;
 }
 
 } // namespace engine

@@ -53,4 +53,10 @@ void TextureCache::removeUnused() {
     std::erase_if(byFullPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void TextureCache::forget(std::string_view path) {
+    if (const auto known = byFullPath.find(files::fullPath(path));
+        known != byFullPath.end() && known->second->referenceCount() == 1)
+        byFullPath.erase(known);
+}
+
 } // namespace engine

@@ -27,6 +27,8 @@ public:
 
     /// Drops the textures that nothing else holds.
     void removeUnused();
+    /// The same for the texture of that one file.
+    void forget(std::string_view path);
 
 private:
     std::unordered_map<std::string, Ref<Texture>> byFullPath;

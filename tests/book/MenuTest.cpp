@@ -1,6 +1,7 @@
 #include "Core/QORAudioManager.h"
 #include "Core/QORManager.h"
 #include "Menu/QORMenu.h"
+#include "Online/QORBannerManager.h"
 #include "Online/QORBannerModel.h"
 #include "Utils/QORMask.h"
 #include "files/FileSystem.h"
@@ -14,6 +15,7 @@
 #include "support/Book.h"
 #include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
+#include "support/Pictures.h"
 #include "support/SceneFile.h"
 #include "support/TemporaryFolder.h"
 #include "ui/Text.h"
@@ -410,19 +412,25 @@ TEST_F(BookMenu, TheBannerFadesOntoTheNextEveryFourSecondsAndOpensItsLink) {
     EXPECT_EQ(front.opacity(), standing);
 }
 
-TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOne) {
+// A picture whose header is whole but not the rest is stored; once it fails to decode, the built-in banner takes its
+// place whole, picture and link, and it leaves the stored banners. Bytes that are no picture are not even stored.
+TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOneWhole) {
     LoopbackServer server;
+    TemporaryFolder data;
     const auto entry = [&](const std::string& id) {
         return fmt::format(R"("{0}": {{"id": "{0}", "for_android": true, "link": "https://store.example/{0}",
                               "source": "{1}img/{0}", "file_name": "{0}.jpg"}})",
                            id, server.url());
     };
-    server.serve("banners_inApp/banners.json", {.body = fmt::format(R"({{"version": 2, "banner_images": {{{}, {}}}}})",
-                                                                    entry("good"), entry("torn"))});
+    server.serve("banners_inApp/banners.json",
+                 {.body = fmt::format(R"({{"version": 2, "banner_images": {{{}, {}, {}}}}})", entry("good"),
+                                      entry("junk"), entry("torn"))});
     std::ifstream jpeg(BOOK_SAMPLE_DIR "/Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg", std::ios::binary);
     server.serve("img/good", {.body = std::string(std::istreambuf_iterator<char>(jpeg), {})});
-    server.serve("img/torn", {.body = "not a picture"});
-    start({.chapter = storyChapter, .page = 33, .contentServer = server.url()});
+    server.serve("img/junk", {.body = "not a picture"});
+    const std::string whole = blackPng(64, 64, true);
+    server.serve("img/torn", {.body = whole.substr(0, whole.size() / 2)});
+    start({.chapter = storyChapter, .page = 33, .dataFolder = data.path(), .contentServer = server.url()});
     // The banners are in before the first page, and with it the menu, is built.
     play("await network; await rest");
 
@@ -432,16 +440,55 @@ TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOne) {
     const Size builtIn{520, 260};
     EXPECT_EQ(front.size(), (Size{288, 384}));
     EXPECT_EQ(back.size(), builtIn);
+    EXPECT_THAT(readPropertyList(data / "banners.plist")["banner_images"].asDictionary(),
+                testing::ElementsAre(testing::Key("good")));
+    EXPECT_FALSE(std::filesystem::exists(data / "banners/torn.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(data / "banners/junk.jpg"));
 
     openMenu();
     play("wait 4.1");
     EXPECT_EQ(front.size(), builtIn);
     play("mark; press bannerImageButton");
-    EXPECT_THAT(trace, Has("url https://store.example/torn*"));
+    EXPECT_THAT(trace, Has("url https://example.org/share*"));
+    // The rotation goes on without it.
+    play("wait 4");
+    EXPECT_EQ(front.size(), (Size{288, 384}));
 }
 
-// A feed may name more pictures than the process has descriptors: they come a few at a time and are written one after
-// another, so that the book can still read and write its own files, and in the end every banner is stored.
+// Each banner is a 25 MB texture, within the tablet's bound. The open menu holds the one shown and the next, and the
+// rotation does not gather the others until the next page.
+TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMost) {
+    LoopbackServer server;
+    server.serve("img/large", {.body = blackPng(4096, 1536)});
+    std::string banners;
+    for (int i = 0; i < 12; ++i)
+        banners += fmt::format(R"({}"{}":{{"id":"o","for_android":true,"link":"l","source":"{}img/large",
+                                 "file_name":"{}.png"}})",
+                               i == 0 ? "" : ",", i, server.url(), i);
+    server.serve("banners_inApp/banners.json",
+                 {.body = fmt::format(R"({{"version":2,"banner_images":{{{}}}}})", banners)});
+    start({.chapter = storyChapter, .page = 33, .contentServer = server.url()});
+    play("await network; await rest");
+    openMenu();
+
+    constexpr std::size_t bannerBytes = std::size_t{4} * 4096 * 1536;
+    const std::size_t opened = Texture::usage().bytes;
+    auto& front = dynamic_cast<Sprite&>(*panel("bannerImageButton").children()[2]);
+    Texture* shown = front.texture();
+    int changes = 0;
+    std::size_t most = opened;
+    for (int second = 0; second < 60; ++second) {
+        play("wait 1");
+        changes += std::exchange(shown, front.texture()) != shown;
+        most = std::max(most, Texture::usage().bytes);
+    }
+    EXPECT_GE(changes, 12) << "every banner came round";
+    // The menu as it opened held two of them.
+    EXPECT_LE(most, opened + bannerBytes);
+}
+
+// A feed may name more pictures than the process has descriptors: the book stores its first few only, and can still
+// read and write its own files.
 TEST_F(BookMenu, AFeedOfFifteenHundredBannersUnderTheDescriptorLimitLeavesTheBookWhole) {
     struct Limit {
         Limit() {
@@ -477,8 +524,10 @@ TEST_F(BookMenu, AFeedOfFifteenHundredBannersUnderTheDescriptorLimitLeavesTheBoo
 
     const Value cached = readPropertyList(data / "banners.plist");
     EXPECT_EQ(cached["version"].asInt(), 2);
-    EXPECT_EQ(cached["banner_images"].asDictionary().size(), count);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "banners"), {}), count);
+    EXPECT_EQ(cached["banner_images"].asDictionary().size(), QORBannerManager::maxBanners);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "banners"), {}), QORBannerManager::maxBanners);
+    EXPECT_THAT(trace, Has(fmt::format("log Left out {} banners of the feed after its first {}",
+                                       count - QORBannerManager::maxBanners, QORBannerManager::maxBanners)));
     EXPECT_EQ(readPropertyList(data / "settings.plist")["currentPage"].asInt(), 34);
 }
 

@@ -104,16 +104,28 @@ void prepareSound() {
     }
 }
 
+/// Whether every key and text in it is one that a property list keeps as it is.
+bool isKeptAsItIs(const Value& value) {
+    if (value.is<Dictionary>())
+        return std::ranges::all_of(value.asDictionary(),
+                                   [](const auto& item) { return keepsText(item.first) && isKeptAsItIs(item.second); });
+    if (value.is<Array>())
+        return std::ranges::all_of(value.asArray(), isKeptAsItIs);
+    return !value.is<std::string>() || keepsText(value.asString());
+}
+
 Fault propertyList(std::string_view bytes) {
     const auto value = parsePropertyList(bytes);
     if (!value)
         return {};
-    // What the settings and caches write must read back as it was.
+    // What the settings and caches write must read back as it was. A text that XML cannot hold is written with
+    // U+FFFD in its place once, and from then on reads back as it was.
     const std::string written = formatPropertyList(*value);
     const auto again = parsePropertyList(written);
     if (!again)
         return "a written property list does not parse:\n" + written;
-    if (formatPropertyList(*again) != written)
+    const std::string rewritten = formatPropertyList(*again);
+    if (isKeptAsItIs(*value) ? rewritten != written : parsePropertyList(rewritten) != again)
         return "a written property list reads back otherwise:\n" + written;
     return {};
 }
@@ -133,7 +145,8 @@ Fault settingsFile(std::string_view bytes) {
     const Settings store(path);
     if (fs::exists(path + ".damaged"))
         return "the store does not read the file it wrote";
-    if (store.value("fuzz").asString() != stored)
+    // A control character is one that XML 1.0 does not allow: it comes back as U+FFFD.
+    if (store.value("fuzz").asString() != "a <b> & \"c\"\r\n\uFFFD ")
         return "a value set is not read back";
     return {};
 }

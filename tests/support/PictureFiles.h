@@ -65,8 +65,9 @@ inline std::string pngOf(png_image image, const std::vector<std::uint8_t>& pixel
 }
 
 /// Written row by row, of any depth, colour type and interlacing; `pixels` holds the rows as the file packs them.
+/// `stored` leaves the rows uncompressed, so that the file is about as large as they are.
 inline std::string pngWritten(unsigned width, unsigned height, int depth, int colourType, int interlace,
-                              const std::vector<std::uint8_t>& pixels) {
+                              const std::vector<std::uint8_t>& pixels, bool stored = false) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -76,6 +77,10 @@ inline std::string pngWritten(unsigned width, unsigned height, int depth, int co
             static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), size);
         },
         nullptr);
+    if (stored) {
+        png_set_compression_level(png, 0);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    }
     png_set_IHDR(png, info, width, height, depth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -14,6 +14,15 @@ std::string QORFileUtils::getFileNameFromPath(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+bool QORFileUtils::createStoreFolder(std::string_view path) {
+    if (!engine::files::isWritableFolder(path)) {
+        engine::log("{} leads outside the data folder: nothing is stored there", path);
+        return false;
+    }
+    engine::files::createFolder(path);
+    return true;
+}
+
 bool QORFileUtils::writeToFile(std::string_view data, std::string_view path) {
     const bool written = engine::files::write(path, data);
     if (!written)

@@ -14,6 +14,10 @@ public:
     static std::string getFileExt(std::string_view path);
     static std::string getFileNameFromPath(std::string_view path);
 
+    /// Makes the folder of a store in the data folder. False, said in one line, when it leads elsewhere, as through a
+    /// link: nothing is written there, nor deleted.
+    static bool createStoreFolder(std::string_view path);
+
     /// Writes the file whole or not at all.
     static bool writeToFile(std::string_view data, std::string_view path);
 

@@ -8,24 +8,27 @@
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "device/Device.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
 namespace {
 
-/// The banner's picture, or the built-in one in place of a downloaded one too large to be shown.
-std::string pictureOf(const QORBannerImageModel& banner) {
-    return QOROnline::isShowableFile(banner.getPath()) ? banner.getPath()
-                                                       : std::string(QORBannerModel::defaultImagePath);
+/// The banner's picture. One that cannot be shown leaves the stored banners, and the built-in banner takes its place
+/// whole, picture and link, so that a tap opens what the reader sees.
+Ref<Texture> pictureOf(QORBannerImageModel& banner, QORBannerManager& manager) {
+    if (QOROnline::isShowableFile(banner.getPath()))
+        if (Ref<Texture> picture = TextureCache::instance().load(banner.getPath()))
+            return picture;
+    if (banner.imageName == QORBannerModel::defaultImageName)
+        return nullptr;
+    manager.leaveOut(banner);
+    banner = QORBannerModel::defaultImage();
+    return TextureCache::instance().load(banner.getPath());
 }
 
-/// A downloaded picture that does not load gives way to the built-in one.
-Sprite* bannerSprite(const QORBannerImageModel& banner) {
-    Sprite* sprite = Sprite::fromFile(pictureOf(banner));
-    if (!sprite)
-        sprite = Sprite::fromFile(QORBannerModel::defaultImagePath);
-    if (!sprite)
-        sprite = create<Sprite>();
+Sprite* bannerSprite(Ref<Texture> picture) {
+    Sprite* sprite = picture ? Sprite::fromTexture(std::move(picture)) : create<Sprite>();
     sprite->setAnchor({0, 0});
     sprite->setScale(2.0f);
     sprite->setZ(-1);
@@ -38,9 +41,9 @@ void QORMenu::loadBannerImages() {
     if (!bannerImageButton)
         return;
     currentBanner = bannerManager->nextImage();
-    bannerFront = bannerSprite(currentBanner);
+    bannerFront = bannerSprite(pictureOf(currentBanner, *bannerManager));
     nextBanner = bannerManager->nextImage();
-    bannerBack = bannerSprite(nextBanner);
+    bannerBack = bannerSprite(pictureOf(nextBanner, *bannerManager));
     bannerImageButton->addChild(bannerBack);
     bannerImageButton->addChild(bannerFront);
 }
@@ -53,13 +56,16 @@ void QORMenu::changeBannerImage() {
 }
 
 void QORMenu::onBannerChangeImageFinished() {
+    const std::string faded = currentBanner.getPath();
     bannerFront->setFrame(bannerBack->frame());
     bannerFront->setOpacity(255);
     currentBanner = nextBanner;
     nextBanner = bannerManager->nextImage();
-    if (!bannerBack->setFile(pictureOf(nextBanner)))
-        bannerBack->setFile(QORBannerModel::defaultImagePath);
+    if (Ref<Texture> picture = pictureOf(nextBanner, *bannerManager))
+        bannerBack->setFrame(SpriteFrame::of(std::move(picture)));
     bannerBack->setAnchor({0, 0});
+    // The open menu holds the pictures of the banner shown and the next, and no more until the next page.
+    TextureCache::instance().forget(faded);
     changeBannerImage();
 }
 

@@ -1,10 +1,12 @@
 #include "Online/QORBannerManager.h"
 
+#include "Core/QORFileUtils.h"
 #include "Online/OnePerStart.h"
 #include "Online/QOROnline.h"
 #include "base/Log.h"
 #include "files/FileSystem.h"
 #include "net/Url.h"
+#include "render/Image.h"
 
 using namespace engine;
 
@@ -43,7 +45,7 @@ QORBannerManager::QORBannerManager() {
 
 void QORBannerManager::createBannersFolder() {
     bannersFolder = files::writableFolder() + "banners/";
-    files::createFolder(bannersFolder);
+    canStore = QORFileUtils::createStoreFolder(bannersFolder);
 }
 
 void QORBannerManager::comparePlistToJsonAsync(std::function<void()> done) {
@@ -86,7 +88,8 @@ void QORBannerManager::processJsonResponse(const http::Response& response) {
 }
 
 void QORBannerManager::compareBanners() {
-    if (remoteList->getVersion() <= localList->getVersion()) {
+    // Where nothing can be stored, what is cached stays as it is.
+    if (remoteList->getVersion() <= localList->getVersion() || !canStore) {
         deleteJsonBanner();
         comparePlistToJsonFinished();
         return;
@@ -95,9 +98,19 @@ void QORBannerManager::compareBanners() {
     removeLocalInfo();
     localList->setLastComparedVersion(remoteList->getVersion());
     const engine::Dictionary& local = localList->getImagesContainer();
-    for (const auto& [name, entry] : remoteList->getImagesContainer())
-        if (!local.contains(name) && isStorable(entry))
-            pendingImages.insert_or_assign(name, entry);
+    const engine::Dictionary& remote = remoteList->getImagesContainer();
+    storing.clear();
+    held.clear();
+    firstLeftOut = std::string::npos;
+    for (const std::string& name : remoteList->getFeedOrder())
+        if (const Value& entry = remote.at(name); !local.contains(name) && isStorable(entry))
+            storing.push_back(name);
+    if (storing.size() > maxBanners) {
+        log("Left out {} banners of the feed after its first {}", storing.size() - maxBanners, maxBanners);
+        storing.resize(maxBanners);
+    }
+    for (const std::string& name : storing)
+        pendingImages.insert_or_assign(name, remote.at(name));
     if (pendingImages.empty())
         storeCompletedList();
     else
@@ -110,8 +123,10 @@ void QORBannerManager::removeLocalInfo() {
 }
 
 void QORBannerManager::addPendingImages() {
-    for (const auto& [name, entry] : pendingImages)
-        downloadImage(name, entry["source"].asString());
+    // In the feed's order, so that its first pictures tend to come first.
+    for (const std::string& name : storing)
+        if (const auto pending = pendingImages.find(name); pending != pendingImages.end())
+            downloadImage(name, pending->second["source"].asString());
 }
 
 void QORBannerManager::downloadImage(const std::string& name, const std::string& url) {
@@ -126,11 +141,11 @@ void QORBannerManager::processImageResponse(const http::Response& response) {
     const auto pending = pendingImages.find(name);
     if (pending == pendingImages.end())
         return;
-    if (!QOROnline::isShowable(response.body, name)) {
-        // Left out like a banner that names no plain file: another download would bring the same.
-        pendingImages.erase(pending);
-        if (pendingImages.empty())
-            storeCompletedList();
+    // Bytes that are no picture, or one refused, are left out like a banner that names no plain file: another
+    // download would bring the same.
+    if (!Image::measure(response.body) || !QOROnline::isShowable(response.body, name) ||
+        !fitsInTheFolder(name, response.body.size())) {
+        settle(pending);
         return;
     }
     QOROnline::storeFile(response.body, bannersFolder + pending->second["file_name"].asString(), name,
@@ -140,21 +155,78 @@ void QORBannerManager::processImageResponse(const http::Response& response) {
                          });
 }
 
+std::size_t QORBannerManager::rankOf(const std::string& name) const {
+    return static_cast<std::size_t>(std::ranges::find(storing, name) - storing.begin());
+}
+
+bool QORBannerManager::fitsInTheFolder(const std::string& name, std::size_t bytes) {
+    const std::size_t rank = rankOf(name);
+    std::size_t total = bytes;
+    for (const auto& [heldName, heldBytes] : held)
+        total += heldBytes;
+    // What comes later in the feed goes first, so that whatever order the pictures arrive in, the banners kept are
+    // the feed's first that fit.
+    while (rank < firstLeftOut && total > maxFolderBytes) {
+        const auto latest = std::ranges::max_element(held, {}, [this](const auto& item) { return rankOf(item.first); });
+        if (latest == held.end() || rankOf(latest->first) < rank) {
+            firstLeftOut = rank;
+            break;
+        }
+        firstLeftOut = rankOf(latest->first);
+        total -= latest->second;
+        // One still being written is deleted once it is.
+        localList->dropImage(latest->first);
+        held.erase(latest);
+    }
+    if (rank >= firstLeftOut)
+        return false;
+    held.insert_or_assign(name, bytes);
+    return true;
+}
+
 void QORBannerManager::onWriteImageFinished(const std::string& name, bool success) {
     const auto pending = pendingImages.find(name);
-    if (!success || pending == pendingImages.end())
+    if (pending == pendingImages.end())
         return;
+    if (!held.contains(name)) {
+        // Left out while it was being written.
+        files::remove(bannersFolder + pending->second["file_name"].asString());
+        settle(pending);
+        return;
+    }
+    if (!success) {
+        held.erase(name);
+        return;
+    }
     localList->addImage(name, pending->second);
-    pendingImages.erase(pending);
-    if (pendingImages.empty())
-        storeCompletedList();
+    settle(pending);
     log("Saved -> {}", name);
 }
 
+void QORBannerManager::settle(Dictionary::iterator pending) {
+    pendingImages.erase(pending);
+    if (pendingImages.empty())
+        storeCompletedList();
+}
+
 void QORBannerManager::storeCompletedList() {
+    if (firstLeftOut < storing.size())
+        log("Left out {} banners of the feed from {} on: the banners folder holds at most {} MB",
+            storing.size() - firstLeftOut, storing[firstLeftOut], maxFolderBytes >> 20);
     localList->setVersion(localList->getLastComparedVersion());
     localList->writeToPlist(cachePath);
     comparePlistToJsonFinished();
+}
+
+void QORBannerManager::leaveOut(const QORBannerImageModel& banner) {
+    if (!localList->getImagesContainer().contains(banner.imageName) ||
+        banner.imageName == QORBannerModel::defaultImageName)
+        return;
+    localList->dropImage(banner.imageName);
+    held.erase(banner.imageName);
+    // While images are still coming, the list is written once they are all in.
+    if (pendingImages.empty())
+        localList->writeToPlist(cachePath);
 }
 
 void QORBannerManager::comparePlistToJsonFinished() {

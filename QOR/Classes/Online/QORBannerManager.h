@@ -25,7 +25,15 @@ public:
     /// A stored banner in turn, or the built-in one when there is none.
     QORBannerImageModel nextImage();
 
+    /// A stored banner whose picture cannot be shown leaves the list, its cache and the banners folder, as one
+    /// refused when it was downloaded would have.
+    void leaveOut(const QORBannerImageModel& banner);
+
     const std::string& getBannersFolder() const { return bannersFolder; }
+
+    /// What one feed can make the book store: its first banners within both bounds are kept.
+    static constexpr std::size_t maxBanners = 32;
+    static constexpr std::size_t maxFolderBytes = 64 << 20;
 
     static constexpr std::string_view PLIST_FILENAME = "banners.plist";
     static constexpr std::string_view JSON_PATH = "banners_inApp/banners.json";
@@ -49,12 +57,25 @@ private:
     void onWriteImageFinished(const std::string& name, bool success);
     void comparePlistToJsonFinished();
     void storeCompletedList();
+    /// The image is stored or left out: once none is pending, the list is complete.
+    void settle(engine::Dictionary::iterator pending);
+    std::size_t rankOf(const std::string& name) const;
+    /// Whether the picture fits within the bound on bytes, with the pictures kept so far of this feed, or instead of
+    /// some that come after it in the feed, which then leave.
+    bool fitsInTheFolder(const std::string& name, std::size_t bytes);
 
     std::unique_ptr<QORBannerModel> remoteList;
     std::unique_ptr<QORBannerModel> localList;
     std::string bannersFolder;
+    /// False when the banners folder leads outside the data folder.
+    bool canStore = true;
     std::string cachePath;
     engine::Dictionary pendingImages;
+    /// The banners of the newer feed to be stored, in its order, and the bytes of those kept or being written.
+    std::vector<std::string> storing;
+    std::map<std::string, std::size_t, std::less<>> held;
+    /// Where in `storing` the bound on bytes begins to leave banners out.
+    std::size_t firstLeftOut = std::string::npos;
     std::function<void(QORBannerModel*)> listCallback;
     std::function<void()> completion;
     /// Answers for an earlier manager find this one changed.

@@ -55,7 +55,9 @@ QORBannerModel* QORBannerModel::createBannerFromJson(std::string_view json) {
         return new QORBannerModel(0, {});
 
     Dictionary images;
-    for (const auto& [name, banner] : *banners) {
+    std::vector<std::string> order;
+    for (const std::string& name : QORJson::memberNames(json, "banner_images")) {
+        const Value& banner = banners->at(name);
         const std::optional<std::string> id = QORJson::member<std::string>(banner, "id");
         if (!id)
             continue;
@@ -76,8 +78,11 @@ QORBannerModel* QORBannerModel::createBannerFromJson(std::string_view json) {
             if (value.is<std::string>())
                 entry.emplace(key, value);
         images.emplace(name, std::move(entry));
+        order.push_back(name);
     }
-    return new QORBannerModel(QORJson::member<int>(*feed, "version").value_or(0), std::move(images));
+    auto* list = new QORBannerModel(QORJson::member<int>(*feed, "version").value_or(0), std::move(images));
+    list->feedOrder = std::move(order);
+    return list;
 }
 
 QORBannerModel::QORBannerModel(const std::string& plistPath) {
@@ -93,6 +98,8 @@ QORBannerModel::QORBannerModel(const Value& content) : version(content["version"
 
 QORBannerModel::QORBannerModel(int version, Dictionary images) : version(version), images(std::move(images)) {
     restartImageIterator();
+    for (const auto& [name, entry] : this->images)
+        feedOrder.push_back(name);
 }
 
 void QORBannerModel::createImagesContainer() {
@@ -111,6 +118,11 @@ void QORBannerModel::addDefaultImage() {
                                                        {"source", ""}});
 }
 
+QORBannerImageModel QORBannerModel::defaultImage() {
+    return {std::string(defaultImageName), "imagen_menu_bannerdefault_ipad.jpg", std::string(defaultImagePath), "",
+            QORConstants::shareLink};
+}
+
 QORBannerImageModel QORBannerModel::nextImage() {
     const auto& [name, entry] = *position;
     ++position;
@@ -125,6 +137,16 @@ QORBannerImageModel QORBannerModel::nextImage() {
 void QORBannerModel::removeImage(const QORBannerImageModel& image) {
     if (image.imageName != defaultImageName)
         files::remove(image.getPath());
+}
+
+void QORBannerModel::dropImage(const std::string& name) {
+    const auto found = images.find(name);
+    if (found == images.end() || name == defaultImageName)
+        return;
+    files::remove(bannersFolder + found->second["file_name"].asString());
+    if (position == found)
+        ++position;
+    images.erase(found);
 }
 
 void QORBannerModel::removeLocalInfo() {

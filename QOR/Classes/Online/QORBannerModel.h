@@ -4,6 +4,7 @@
 #include "files/Value.h"
 
 #include <string>
+#include <vector>
 
 /// A versioned list of banners, keyed by image name. The local one mirrors its cache file, which holds "version" and
 /// "banner_images"; the built-in default banner is never written there.
@@ -43,8 +44,13 @@ public:
     /// Only while hasNextImage().
     QORBannerImageModel nextImage();
 
+    /// The image names in the feed's order for a list read from a feed, else in the list's order.
+    const std::vector<std::string>& getFeedOrder() const { return feedOrder; }
+
     /// Deletes the image's file; the entry stays.
     void removeImage(const QORBannerImageModel& image);
+    /// Deletes the entry and its file. The iteration goes on with the entry after it.
+    void dropImage(const std::string& name);
     /// Deletes the files of all entries.
     void removeLocalInfo();
     /// Drops the default banner, from the list too, and writes the rest.
@@ -52,6 +58,8 @@ public:
 
     static constexpr std::string_view defaultImageName = "image_default";
     static constexpr std::string_view defaultImagePath = "Menu/imagen_menu_bannerdefault_ipad.jpg";
+    /// The built-in banner, as nextImage gives it.
+    static QORBannerImageModel defaultImage();
 
 private:
     int version = 0;
@@ -59,4 +67,5 @@ private:
     int lastComparedVersion = 0;
     std::string bannersFolder;
     engine::Dictionary::iterator position = images.begin();
+    std::vector<std::string> feedOrder;
 };

@@ -1,5 +1,6 @@
 #include "Online/QORInAppCampaignManager.h"
 
+#include "Core/QORFileUtils.h"
 #include "Model/QORBookModel.h"
 #include "Online/QORJson.h"
 #include "Online/QOROnline.h"
@@ -59,7 +60,7 @@ QORInAppCampaignManager::~QORInAppCampaignManager() {
 
 void QORInAppCampaignManager::createCampaignFolder() {
     folder = files::writableFolder() + "campaign/";
-    files::createFolder(folder);
+    canStore = QORFileUtils::createStoreFolder(folder);
 }
 
 void QORInAppCampaignManager::readCanShow() {
@@ -146,6 +147,9 @@ void QORInAppCampaignManager::parseJson(std::string_view text) {
 }
 
 void QORInAppCampaignManager::downloadImage(const std::string& tag, const std::string& address) {
+    // It could not be kept, so it may not be shown.
+    if (!canStore)
+        return;
     QOROnline::get(address, tag, QOROnline::picture,
                    [this, token = std::weak_ptr(alive)](const http::Response& response) {
                        if (!token.lock())

@@ -46,6 +46,8 @@ private:
 
     QORBookModel* book = nullptr;
     std::string folder;
+    /// False when the folder leads outside the data folder.
+    bool canStore = true;
     std::string imageFileName = "campaign_image.jpg";
     std::string storedName;
     int storedVersion = 0;

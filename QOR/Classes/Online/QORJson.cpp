@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/error.h>
 
+#include <set>
+
 namespace {
 
 constexpr unsigned parseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
@@ -54,4 +56,20 @@ std::optional<engine::Dictionary> QORJson::parseObject(std::string_view text, in
     if (!value)
         return std::nullopt;
     return value->asDictionary();
+}
+
+std::vector<std::string> QORJson::memberNames(std::string_view text, std::string_view key, int depthLimit) {
+    const std::optional<engine::Dictionary> document = parseObject(text, depthLimit);
+    if (!document || !member<engine::Dictionary>(*document, key))
+        return {};
+    // Parsed again, as values keep no order.
+    rapidjson::Document json;
+    json.Parse<parseFlags>(text.data(), text.size());
+    const auto found = json.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
+    std::vector<std::string> names;
+    std::set<std::string_view> seen;
+    for (const auto& item : found->value.GetObject())
+        if (const std::string_view name(item.name.GetString(), item.name.GetStringLength()); seen.insert(name).second)
+            names.emplace_back(name);
+    return names;
 }

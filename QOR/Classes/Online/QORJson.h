@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 /// Feeds and pushes come from outside: a member is read only when it has the expected type.
 namespace QORJson {
@@ -11,6 +12,10 @@ namespace QORJson {
 /// The document as values, when it is an object. Nothing for any other text, invalid UTF-8 or nesting deeper than
 /// `depthLimit`.
 std::optional<engine::Dictionary> parseObject(std::string_view text, int depthLimit = 32);
+
+/// The names of the members of the document's object `key`, in the order the text gives them, each once; empty when
+/// parseObject would give no such object.
+std::vector<std::string> memberNames(std::string_view text, std::string_view key, int depthLimit = 32);
 
 /// T is std::string, int, bool or engine::Dictionary. A value of another type gives nothing; a number with a
 /// fraction is no int.

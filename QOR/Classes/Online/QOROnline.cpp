@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "files/FileSystem.h"
+#include "files/PropertyList.h"
 #include "net/Url.h"
 #include "render/Image.h"
 
@@ -14,8 +15,9 @@
 
 bool QOROnline::isPlainFileName(std::string_view name) {
     constexpr std::size_t longestName = 255;
+    // The caches name the file too, so it has only characters that they keep as they are.
     return !name.empty() && name.size() <= longestName && !name.starts_with('.') &&
-           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+           name.find_first_of("/\\") == std::string_view::npos && engine::keepsText(name);
 }
 
 std::string QOROnline::contentAddress(std::string_view path) {

@@ -10,8 +10,9 @@
 /// What the online managers share: their requests to the content server and the files they keep.
 namespace QOROnline {
 
-/// Not empty, at most 255 bytes, without "/", "\" or NUL, and not beginning with ".": safe to join to a folder, a
-/// name that a file can have, and never one of the hidden names that the book keeps for itself (drafts of writes).
+/// Not empty, at most 255 bytes, without "/" or "\", not beginning with "." and without characters that a cache cannot
+/// hold (control characters, U+FFFE): safe to join to a folder, a name that a file can have and its cache can name,
+/// and never one of the hidden names that the book keeps for itself (drafts of writes).
 bool isPlainFileName(std::string_view name);
 
 /// The content server's address of `path`, or empty when no server is configured.

@@ -1,5 +1,6 @@
 #include "Online/QORRemoteAdsManager.h"
 
+#include "Core/QORFileUtils.h"
 #include "Model/QORBookModel.h"
 #include "Online/OnePerStart.h"
 #include "Online/QORJson.h"
@@ -45,7 +46,7 @@ QORRemoteAdsManager::QORRemoteAdsManager() {
 
 void QORRemoteAdsManager::createLocalFolder() {
     folder = files::writableFolder() + "remoteAds/";
-    files::createFolder(folder);
+    canStore = QORFileUtils::createStoreFolder(folder);
 }
 
 void QORRemoteAdsManager::start(QORBookModel* model) {
@@ -54,6 +55,9 @@ void QORRemoteAdsManager::start(QORBookModel* model) {
         return;
     cachedLanguage = book->getLanguage();
     readCache();
+    // Neither the cache nor the images could be kept: the slots show what is there.
+    if (!canStore)
+        return;
     requestForJson(QOROnline::contentAddress("remoteAds_inApp/00.ads.json"), std::string(adsTag), nullptr);
 }
 
@@ -152,24 +156,21 @@ void QORRemoteAdsManager::parseLinksJson(std::string_view text, QORRemoteAdsMode
             changed = true;
     }
 
-    // A feed that lacks a member, or has one of another type, leaves the slot as it is.
+    // A version that is missing or no integer counts as 0, and a link that is missing or no text as empty. A feed
+    // that is no object leaves the links as they are.
     const std::optional<Dictionary> feed = QORJson::parseObject(text);
-    if (!feed)
-        return;
-    const std::optional<int> version = QORJson::member<int>(*feed, "version");
-    std::vector<std::string> links;
-    for (const char* key : {"linkA", "linkB", "linkC", "linkD"})
-        if (const auto link = QORJson::member<std::string>(*feed, key))
-            links.push_back(*link);
-    if (!version || links.size() != 4)
-        return;
-
-    if (*version <= cachedVersion && !changed && cacheExisted) {
+    const int version = feed ? QORJson::member<int>(*feed, "version").value_or(0) : 0;
+    if (version <= cachedVersion && !changed && cacheExisted) {
         unsettled.erase(model->getSlot());
         return;
     }
-    model->setLinks(std::move(links));
-    model->setLinksVersion(*version);
+    if (feed) {
+        std::vector<std::string> links;
+        for (const char* key : {"linkA", "linkB", "linkC", "linkD"})
+            links.push_back(QORJson::member<std::string>(*feed, key).value_or(""));
+        model->setLinks(std::move(links));
+        model->setLinksVersion(version);
+    }
     downloadImageForAdModel(model, "");
 }
 

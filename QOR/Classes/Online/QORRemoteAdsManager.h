@@ -58,6 +58,8 @@ private:
     std::vector<std::unique_ptr<QORRemoteAdsModel>> models;
     std::string cachedLanguage;
     bool cacheExisted = false;
+    /// False when the folder leads outside the data folder.
+    bool canStore = true;
     /// Slots asked for in this run whose image is neither stored nor known to be current. While there are any, the
     /// cache keeps the language it had, so that a language change is taken up again at the next start.
     std::set<std::string> unsettled;

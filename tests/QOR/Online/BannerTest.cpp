@@ -3,7 +3,9 @@
 #include "Core/QORConstants.h"
 #include "QOR/Online/OnlineBook.h"
 #include "device/Host.h"
+#include "files/FileSystem.h"
 #include "files/PropertyList.h"
+#include "support/Pictures.h"
 
 using namespace testing;
 using engine::Array, engine::Dictionary, engine::host;
@@ -49,12 +51,15 @@ protected:
                              {"mine", banner("small", "mine.jpg", server.url() + "img/mine")},
                              {"ios", banner("other", "ios.jpg", server.url() + "img/ios", false)},
                              {"escape", banner("other", "../banners.plist", server.url() + "img/sequel")}}));
-        serve("img/sequel", "sequel bytes");
-        serve("img/prequel", "prequel bytes");
+        serve("img/sequel", sequelPicture);
+        serve("img/prequel", prequelPicture);
     }
 
     std::unique_ptr<QORBannerManager> manager;
     int completions = 0;
+    const std::string sequelPicture = blackPicture(3, 1);
+    const std::string prequelPicture = blackPicture(1, 3);
+    const std::string otherPicture = blackPicture(2, 2);
 };
 
 } // namespace
@@ -75,8 +80,8 @@ TEST_F(Banners, ANewerFeedIsStoredThenKeptAcrossRestarts) {
     serveTwoBanners(3);
     restart();
     EXPECT_THAT(requested(), UnorderedElementsAre("/banners_inApp/banners.json", "/img/sequel", "/img/prequel"));
-    EXPECT_EQ(file("banners/sequel.jpg"), "sequel bytes");
-    EXPECT_EQ(file("banners/prequel.jpg"), "prequel bytes");
+    EXPECT_EQ(file("banners/sequel.jpg"), sequelPicture);
+    EXPECT_EQ(file("banners/prequel.jpg"), prequelPicture);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(lines.take(), IsSupersetOf({"log Saved -> sequel", "log Saved -> prequel"}));
     EXPECT_EQ(book().getStoreURL(), "https://store.example/small");
@@ -118,7 +123,7 @@ TEST_F(Banners, AFailedImageLeavesTheEmptyCacheSoTheNextStartFetchesAllAgain) {
     EXPECT_THAT(rotation(3), ElementsAre("sequel", "sequel", "sequel"));
 
     requested();
-    serve("img/prequel", "prequel bytes");
+    serve("img/prequel", prequelPicture);
     restart();
     EXPECT_THAT(requested(), UnorderedElementsAre("/banners_inApp/banners.json", "/img/sequel", "/img/prequel"));
     EXPECT_EQ(cache()["version"].asInt(), 3);
@@ -216,9 +221,9 @@ TEST_F(Banners, LinksGetTheMenuSuffixOnceAFeedHasBeenRead) {
 TEST_F(Banners, ABannerNamedLikeTheFeedsTagIsStillAnImage) {
     serve("banners_inApp/banners.json",
           feed(2, {{"JSON POST request", banner("sequel", "sequel.jpg", server.url() + "img/sequel")}}));
-    serve("img/sequel", "sequel bytes");
+    serve("img/sequel", sequelPicture);
     restart();
-    EXPECT_EQ(file("banners/sequel.jpg"), "sequel bytes");
+    EXPECT_EQ(file("banners/sequel.jpg"), sequelPicture);
     EXPECT_EQ(cache()["version"].asInt(), 2);
     EXPECT_EQ(completions, 1);
 }
@@ -228,7 +233,7 @@ TEST_F(Banners, AFeedEndsAtItsFirstNul) {
     serve("banners_inApp/banners.json",
           feed(2, {{"sequel", banner("sequel", "sequel.jpg", server.url() + "img/sequel")}}) +
               std::string("\0 and then anything", 19));
-    serve("img/sequel", "sequel bytes");
+    serve("img/sequel", sequelPicture);
     restart();
     EXPECT_EQ(cache()["version"].asInt(), 2);
     EXPECT_THAT(rotation(2), ElementsAre("sequel", "sequel"));
@@ -238,8 +243,8 @@ TEST_F(Banners, AFeedEndsAtItsFirstNul) {
 // nothing again. A name beginning with "." would be taken for a draft and deleted by the next start.
 TEST_F(Banners, BannersThatCouldNeverBeStoredAreSkippedAsBroken) {
     const std::string good = server.url() + "img/sequel";
-    serve("img/sequel", "sequel bytes");
-    serve("img/other", "other bytes");
+    serve("img/sequel", sequelPicture);
+    serve("img/other", otherPicture);
     serve("banners_inApp/banners.json",
           feed(2, {{"sequel", banner("sequel", "sequel.jpg", good)},
                    {"ftp", banner("b", "ftp.jpg", "ftp://127.0.0.1/img/other")},
@@ -248,15 +253,96 @@ TEST_F(Banners, BannersThatCouldNeverBeStoredAreSkippedAsBroken) {
                    {"long", banner("e", std::string(252, 'x') + ".jpg", server.url() + "img/other")},
                    {"draft", banner("f", ".draft-banner.jpg", server.url() + "img/other")},
                    {"hidden", banner("g", ".jpg", server.url() + "img/other")},
-                   {"longest", banner("h", std::string(251, 'x') + ".jpg", server.url() + "img/other")}}));
+                   {"longest", banner("h", std::string(251, 'x') + ".jpg", server.url() + "img/other")},
+                   {"control", banner("i", "a\\u0001.jpg", server.url() + "img/other")},
+                   {"nonCharacter", banner("j", "a\\uFFFE.jpg", server.url() + "img/other")}}));
     restart();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(cache()["version"].asInt(), 2);
     EXPECT_THAT(cache()["banner_images"].asDictionary(), ElementsAre(Key("longest"), Key("sequel")));
     EXPECT_THAT(requested(), UnorderedElementsAre("/banners_inApp/banners.json", "/img/sequel", "/img/other"));
-    EXPECT_EQ(file("banners/" + std::string(251, 'x') + ".jpg"), "other bytes");
+    EXPECT_EQ(file("banners/" + std::string(251, 'x') + ".jpg"), otherPicture);
 
     restart();
     EXPECT_THAT(requested(), ElementsAre("/banners_inApp/banners.json"));
     EXPECT_THAT(rotation(3), Each(AnyOf("sequel", "longest")));
+}
+
+// The pictures come back in any order; the banners kept are the feed's first all the same.
+TEST_F(Banners, AFeedStoresItsFirstBannersWithinACountAndABoundOnBytes) {
+    // Named against the alphabet, so that the feed's order is not the list's.
+    const auto name = [](int i) { return fmt::format("b{:02}", 99 - i); };
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 40; ++i)
+        many.emplace_back(name(i), banner("x", name(i) + ".png", server.url() + "img/small"));
+    serve("img/small", sequelPicture);
+    serve("banners_inApp/banners.json", feed(2, many));
+    restart();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(lines.take(), Contains("log Left out 8 banners of the feed after its first 32"));
+    const Dictionary stored = cache()["banner_images"].asDictionary();
+    ASSERT_EQ(stored.size(), 32u);
+    EXPECT_TRUE(stored.contains(name(0)) && stored.contains(name(31)) && !stored.contains(name(32)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "banners"), {}), 32);
+    EXPECT_EQ(requested().size(), 33u);
+
+    // Each about 14.7 MB: four of them fit in the folder's 64 MB.
+    std::vector<std::pair<std::string, std::string>> six;
+    for (int i = 0; i < 6; ++i)
+        six.emplace_back(name(i), banner("x", name(i) + ".png", server.url() + "img/large"));
+    serve("img/large", blackPng(1920, 1920, true));
+    serve("banners_inApp/banners.json", feed(3, six));
+    restart();
+    EXPECT_EQ(completions, 2);
+    EXPECT_THAT(lines.take(),
+                Contains(fmt::format(
+                    "log Left out 2 banners of the feed from {} on: the banners folder holds at most 64 MB", name(4))));
+    EXPECT_THAT(cache()["banner_images"].asDictionary(),
+                UnorderedElementsAre(Key(name(0)), Key(name(1)), Key(name(2)), Key(name(3))));
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "banners"))
+        bytes += entry.file_size();
+    EXPECT_LE(bytes, QORBannerManager::maxFolderBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "banners"), {}), 4);
+}
+
+// Like a picture too large for the device: not stored, and the others' cache is written.
+TEST_F(Banners, BytesThatAreNoPictureAreNotStored) {
+    serveTwoBanners(3);
+    serve("img/prequel", "no picture at all");
+    restart();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(cache()["banner_images"].asDictionary(), ElementsAre(Key("sequel")));
+    EXPECT_FALSE(hasFile("banners/prequel.jpg"));
+}
+
+TEST_F(Banners, ABannerLeftOutLeavesTheRotationTheCacheAndTheFolder) {
+    serveTwoBanners(3);
+    restart();
+    const QORBannerImageModel first = manager->nextImage();
+    ASSERT_EQ(first.imageName, "prequel");
+    manager->leaveOut(first);
+    manager->leaveOut(QORBannerModel::defaultImage());
+    EXPECT_FALSE(hasFile("banners/prequel.jpg"));
+    EXPECT_THAT(cache()["banner_images"].asDictionary(), ElementsAre(Key("sequel")));
+    EXPECT_EQ(cache()["version"].asInt(), 3);
+    EXPECT_THAT(rotation(3), Each("sequel"));
+
+    manager->leaveOut(manager->nextImage());
+    EXPECT_THAT(rotation(2), Each("image_default"));
+    EXPECT_EQ(cache(), engine::Value(Dictionary{{"version", 3}, {"banner_images", Dictionary{}}}));
+}
+
+// Strict readers take the cache: what XML cannot hold is written as U+FFFD.
+TEST_F(Banners, TheCacheHoldsOnlyWhatXmlAllows) {
+    serve("banners_inApp/banners.json",
+          R"({"version": 2, "banner_images": {"s\u0001": {"id": "x", "for_android": true, "link": "l\u0001\uFFFE",
+              "source": ")" +
+              server.url() + R"(img/sequel", "file_name": "s.jpg"}}})");
+    serve("img/sequel", sequelPicture);
+    restart();
+    const std::string written = file("banners.plist");
+    EXPECT_EQ(written.find('\x01'), std::string::npos);
+    EXPECT_EQ(written.find("\xEF\xBF\xBE"), std::string::npos);
+    EXPECT_EQ(cache()["banner_images"]["s\uFFFD"]["link"].asString(), "l\uFFFD\uFFFD");
 }

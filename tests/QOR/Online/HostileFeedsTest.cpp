@@ -24,6 +24,19 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
     return found;
 }
 
+/// The managers of the three stores as a start makes them, once their answers are in.
+struct StartedStores {
+    explicit StartedStores(QORBookModel& book) {
+        banners.comparePlistToJsonAsync({});
+        ads.start(&book);
+        QORInAppCampaignManager::destroyInstance();
+        QORInAppCampaignManager::getInstance()->start(&book);
+        finishBackgroundWork();
+    }
+    QORBannerManager banners;
+    QORRemoteAdsManager ads;
+};
+
 } // namespace
 
 // Each body stands in for every feed at once: banners, ads, an ad's links and the campaign.
@@ -49,13 +62,9 @@ TEST_F(OnlineBook, HostileFeedsChangeNothingAndWriteNothingElsewhere) {
         for (const char* feed : {"banners_inApp/banners.json", "remoteAds_inApp/00.ads.json",
                                  "remoteAds_inApp/x/ad_x.json", "campaigns_inApp/00.campaign_android.json"})
             serve(feed, body);
-        QORBannerManager banners;
-        banners.comparePlistToJsonAsync({});
-        QORRemoteAdsManager ads;
-        ads.start(&book());
-        QORInAppCampaignManager::destroyInstance();
-        QORInAppCampaignManager::getInstance()->start(&book());
-        finishBackgroundWork();
+        StartedStores started(book());
+        QORBannerManager& banners = started.banners;
+        const QORRemoteAdsManager& ads = started.ads;
 
         const std::string shown = body.substr(0, 40);
         EXPECT_EQ(banners.nextImage().imageName, "image_default") << shown;
@@ -227,4 +236,48 @@ TEST_F(OnlineBook, TheLogUploadFollowsNoRedirect) {
     }
     EXPECT_THAT(uploads.outcomes, ElementsAre(false, false, false, false, false));
     EXPECT_THAT(elsewhere.received(), IsEmpty());
+}
+
+// Deleting already refused to follow a link out of the data folder; writing now agrees, so that nothing is written
+// where nothing could be deleted. Each store says so once.
+TEST_F(OnlineBook, AStoreThatLeadsOutOfTheDataFolderIsNeitherWrittenNorEmptied) {
+    const TemporaryFolder elsewhere;
+    for (const char* store : {"banners", "remoteAds", "campaign"}) {
+        elsewhere.put(std::string(store) + "/old.jpg", "old");
+        std::filesystem::remove_all(data / store);
+        std::filesystem::create_directory_symlink(elsewhere / store, data / store);
+    }
+    data.put("banners.plist",
+             engine::formatPropertyList(engine::Dictionary{
+                 {"version", 1},
+                 {"banner_images", engine::Dictionary{{"old", engine::Dictionary{{"file_name", "old.jpg"}}}}}}));
+    serve("banners_inApp/banners.json",
+          fmt::format(R"({{"version": 2, "banner_images": {{"new": {{"id": "x", "for_android": true, "link": "l",
+                           "source": "{}img/new", "file_name": "new.jpg"}}}}}})",
+                      server.url()));
+    serve("img/new", blackPicture(2, 2));
+    serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"left": "owl"}}})");
+    serve("remoteAds_inApp/owl/ad_owl.json",
+          R"({"version": 1, "linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})");
+    serve("remoteAds_inApp/owl/ad_owl_ipad_en.jpg", blackPicture(2, 2));
+    serve("campaigns_inApp/00.campaign_android.json",
+          R"({"campaign_name": "summer", "version": 1, "active": true, "link": "l", "excluded_apps": [],
+              "languages": ["en"]})");
+    serve("campaigns_inApp/summer/summer_ipad_en.jpg", blackPicture(2, 2));
+    lines.take();
+
+    const StartedStores started(book());
+
+    EXPECT_EQ(filesIn(elsewhere.path()),
+              (std::set<std::string>{"banners/old.jpg", "campaign/old.jpg", "remoteAds/old.jpg"}));
+    EXPECT_THAT(lines.take(), IsSupersetOf({"log " + data / "banners/ leads outside the data folder: nothing is "
+                                                            "stored there",
+                                            "log " + data / "remoteAds/ leads outside the data folder: nothing is "
+                                                            "stored there",
+                                            "log " + data / "campaign/ leads outside the data folder: nothing is "
+                                                            "stored there"}));
+    EXPECT_EQ(engine::readPropertyList(data / "banners.plist")["version"].asInt(), 1);
+    EXPECT_FALSE(QORInAppCampaignManager::getInstance()->canShowCampaign());
+    for (const std::string& path : requested())
+        EXPECT_THAT(path, EndsWith(".json")) << "nothing is fetched that could not be kept";
 }

@@ -2,7 +2,7 @@
 
 #include "device/Host.h"
 #include "files/PropertyList.h"
-#include "support/PictureFiles.h"
+#include "support/Pictures.h"
 
 #include <fstream>
 
@@ -41,7 +41,5 @@ std::string OnlineBook::file(const std::string& name) const {
 }
 
 std::string OnlineBook::blackPicture(int width, int height) {
-    const auto stride = static_cast<std::size_t>(width + 7) / 8;
-    return pictures::pngWritten(width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                                std::vector<std::uint8_t>(stride * height));
+    return blackPng(width, height);
 }

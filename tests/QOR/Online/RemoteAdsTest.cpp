@@ -187,3 +187,35 @@ TEST_F(RemoteAds, SlotsNamedLikeTheRequestTagsAreStillSlots) {
     EXPECT_EQ(file("remoteAds/JSON POST request remote ads.jpg"), "fox en v1");
     EXPECT_EQ(cache()["JSON POST request links"]["ad name"].asString(), "owl");
 }
+
+// With no cache, a links feed that lacks a member or has one of another type still brings its ad: a version counts as
+// 0 then, a link as empty, and a feed that is no object leaves the links as they are.
+TEST_F(RemoteAds, ALinksFeedWithoutAVersionOrALinkStillBringsTheAdWhenNothingIsCached) {
+    struct Case {
+        std::string feed;
+        int version;
+        std::vector<std::string> links;
+    };
+    const std::vector<Case> cases{
+        {R"({"linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})", 0, {"a", "b", "c", "d"}},
+        {R"({"version": "3", "linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})", 0, {"a", "b", "c", "d"}},
+        {R"({"version": 2.5, "linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})", 0, {"a", "b", "c", "d"}},
+        {R"({"version": 2, "linkB": "b", "linkC": "c"})", 2, {"", "b", "c", ""}},
+        {R"({"version": 2, "linkA": 7, "linkB": null, "linkC": ["c"], "linkD": "d"})", 2, {"", "", "", "d"}},
+        {"not a feed", 0, {"", "", "", ""}},
+    };
+    serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"left": "owl"}}})");
+    for (const Case& row : cases) {
+        std::filesystem::remove_all(data / "remoteAds");
+        serve("remoteAds_inApp/owl/ad_owl.json", row.feed);
+        restart();
+        EXPECT_THAT(images(), ElementsAre("/remoteAds_inApp/owl/ad_owl_ipad_en.jpg")) << row.feed;
+        EXPECT_EQ(file("remoteAds/left.jpg"), "owl en v1") << row.feed;
+        const engine::Value entry = cache()["left"];
+        EXPECT_EQ(entry["version"].asInt(), row.version) << row.feed;
+        EXPECT_EQ((std::vector<std::string>{entry["link a"].asString(), entry["link b"].asString(),
+                                            entry["link c"].asString(), entry["link d"].asString()}),
+                  row.links)
+            << row.feed;
+    }
+}

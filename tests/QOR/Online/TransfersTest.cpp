@@ -75,7 +75,8 @@ TEST_F(Transfers, SixStalledPicturesHoldNoFeedNoOtherPictureAndNoUpload) {
 // An empty or a partial body would be stored, and shown, as the picture.
 TEST_F(Transfers, OnlyA200WithItsWholeBodyIsStoredAndEachFailureIsNamedOnce) {
     const std::string url = server.url();
-    serve("img/whole", "whole bytes");
+    const std::string whole = blackPicture(2, 2);
+    serve("img/whole", whole);
     server.serve("img/empty", {.status = 204});
     server.serve("img/part", {.body = "part", .status = 206, .headers = {{"Content-Range", "bytes 0-3/100"}}});
     server.serve("img/short", {.body = std::string(1000, 'x'), .cutAfter = 10});
@@ -84,7 +85,7 @@ TEST_F(Transfers, OnlyA200WithItsWholeBodyIsStoredAndEachFailureIsNamedOnce) {
     QORBannerManager banners;
     banners.comparePlistToJsonAsync({});
     finishBackgroundWork();
-    EXPECT_EQ(file("banners/whole.jpg"), "whole bytes");
+    EXPECT_EQ(file("banners/whole.jpg"), whole);
     for (const char* name : {"empty", "part", "short"})
         EXPECT_FALSE(hasFile(fmt::format("banners/{}.jpg", name))) << name;
     EXPECT_THAT(failures(),

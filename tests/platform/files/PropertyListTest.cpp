@@ -49,3 +49,31 @@ TEST_F(PropertyList, ADamagedFileReadsAsAnEmptyDictionaryWithOneLogLine) {
         EXPECT_THAT(lines.take(), ElementsAre(HasSubstr("a.plist")));
     }
 }
+
+// Strict readers refuse a file with a character that XML 1.0 forbids, even escaped: each such character, and each
+// byte that is no UTF-8, is written as U+FFFD. What earlier builds wrote with them still reads.
+TEST_F(PropertyList, OnlyCharactersThatXmlAllowsAreWrittenAndEarlierFilesStillRead) {
+    const std::string formatted =
+        formatPropertyList(Dictionary{{"key\x02", "a\x01"
+                                                  "b\xEF\xBF\xBE"
+                                                  "c\xEF\xBF\xBF"
+                                                  "d\x1F"
+                                                  "e\xFF"},
+                                      {"kept", "\t\r\n\xEE\x80\x80 \xF0\x9F\x93\x96 \xEF\xBF\xBD"}});
+    for (const std::string_view forbidden :
+         {"\x01", "\x02", "\x1F", "&#1;", "&#2;", "&#31;", "\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xFF"})
+        EXPECT_EQ(formatted.find(forbidden), std::string::npos) << testing::PrintToString(forbidden);
+    EXPECT_EQ(parsePropertyList(formatted),
+              Value(Dictionary{{"key\uFFFD", "a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFD"},
+                               {"kept", "\t\r\n\xEE\x80\x80 \xF0\x9F\x93\x96 \xEF\xBF\xBD"}}));
+    EXPECT_FALSE(keepsText("a\x01"));
+    EXPECT_TRUE(keepsText("\xF0\x9F\x93\x96"));
+
+    assets.put("earlier.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "\t<key>link&#1;</key>\n\t<string>a&#1;b&#31;c\xEF\xBF\xBE</string>\n</dict>\n</plist>\n");
+    EXPECT_EQ(readPropertyList("earlier.plist"), Value(Dictionary{{"link\x01", "a\x01"
+                                                                               "b\x1F"
+                                                                               "c\xEF\xBF\xBE"}}));
+    EXPECT_THAT(lines.take(), testing::IsEmpty());
+}
