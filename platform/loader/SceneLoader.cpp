@@ -119,7 +119,7 @@ bool isSceneFile(std::string_view bytes) {
 Node* loadScene(std::string_view path) {
     // Taken over for the build and the entry, which end with the frame; another scene's pictures go before this
     // one's are decoded.
-    if (isSceneAhead(path)) {
+    if (sceneAhead() && sceneAhead()->path == path) {
         sceneAhead()->textures->nowBuilding();
         holdUntilFrameEnd(sceneAhead()->textures);
     }
@@ -147,7 +147,7 @@ void decodeSceneAhead(std::string_view path) {
     // Named again each time: what the root's class names, such as a text in the reader's language, may have changed
     // since.
     std::vector<std::string> pictures = gatherPictures(path, *format::GetNode(bytes->data()));
-    if (isSceneAhead(path) && sceneAhead()->pictures == pictures)
+    if (sceneAhead() && sceneAhead()->path == path && sceneAhead()->pictures == pictures)
         return;
     dropSceneAhead();
     auto textures =
@@ -159,8 +159,8 @@ void dropSceneAhead() {
     sceneAhead().reset();
 }
 
-bool isSceneAhead(std::string_view path) {
-    return sceneAhead() && sceneAhead()->path == path;
+std::string sceneAheadPath() {
+    return sceneAhead() ? sceneAhead()->path : std::string();
 }
 
 void registerReader(std::string_view name, NodeReader* (*instance)()) {

@@ -2,6 +2,7 @@
 
 #include "loader/NodeReader.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -17,8 +18,8 @@ Node* loadScene(std::string_view path);
 void decodeSceneAhead(std::string_view path);
 /// Drops the scene ahead and the pictures decoded and textures made for it.
 void dropSceneAhead();
-/// Whether that scene's pictures are the ones decoding ahead.
-bool isSceneAhead(std::string_view path);
+/// The path of the scene ahead, as it was given; empty when there is none.
+std::string sceneAheadPath();
 
 /// Nodes of class X are built by the reader registered as "XReader". A name may be registered again. A class without
 /// a reader is reported, and built as a plain node.

@@ -216,7 +216,7 @@ void QORManager::decodeNextPageAhead() {
 
 void QORManager::readerTurnsTowards(TurnDirection direction) {
     // Named again, a page held already would drop what its names no longer share, such as a text in another language.
-    if (const auto path = pathOfPageTowards(direction); path && !isSceneAhead(*path))
+    if (const auto path = pathOfPageTowards(direction); path && *path != sceneAheadPath())
         decodePageAheadTowards(direction);
 }
 
