@@ -1,11 +1,13 @@
-// The whole sample book read through on each device class, page by page, against yardsticks measured in the same
-// run: a frame's work and the longest frame of a turn against one full-screen tablet layer, a page's build against
-// decoding and uploading its pictures, its drawing against its pictures as plain quads. Each figure is printed per
-// page, with the five worst pages, in wall time and in processor time.
+// The whole sample book read through on each device class, page by page, forward from the first cover and then back
+// from the last page, against yardsticks measured in the same run: a frame's work and the longest frame of a turn
+// against one full-screen layer of the device's own screen, a page's build against decoding and uploading its
+// pictures, its drawing against its pictures as plain quads. Each figure is printed per page, with the five worst
+// pages, in wall time and in processor time.
 
 #include "bench/PlainGl.h"
 #include "bench/SampleBook.h"
 #include "drive/Driver.h"
+#include "loader/SceneLoader.h"
 #include "particles/ParticleSystem.h"
 #include "render/PictureDecoder.h"
 #include "render/Renderer.h"
@@ -13,10 +15,11 @@
 #include "scene/Sprite.h"
 #include "skeleton/Skeleton.h"
 
+#include "Core/QORManager.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <GLES2/gl2.h>
@@ -26,15 +29,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
-#include <map>
 #include <numeric>
-#include <sstream>
 #include <tuple>
 
 using namespace engine;
+using bench::Counters;
 using bench::isEndOfBook;
 using bench::nameOf;
+using bench::Outcome;
 using bench::Place;
 using bench::SampleBook;
 
@@ -294,6 +296,8 @@ struct PageFigures {
     double longestRestStepMs = 0;       ///< The longest step of those frames, in processor time.
     PictureDecoder::Ahead ahead;        ///< At the first press of the turn that followed the longest rest.
     int turnsWithAllAhead = 0;          ///< Of `builds`, those that found nothing of theirs still to decode.
+    int turnsFoundAhead = 0;            ///< Of `builds`, those whose build found this page wholly decoded ahead.
+    PictureDecoder::Ahead aheadAtBuild; ///< What the first of those builds found held ahead.
     std::array<int, 3> longestIn{};     ///< Of `builds`, how many had their longest frame in each TurnPart.
     std::optional<double> buildRatio;   ///< The median over the builds; none when there was no new picture.
     std::optional<double> buildProcessorRatio; ///< The same in this thread's processor time.
@@ -303,14 +307,12 @@ struct PageFigures {
     Times empty; ///< A frame that is only cleared: the least that any frame costs.
 };
 
-/// One full-screen tablet layer, blended, into a tablet-sized target whatever the device: what a frame's work is
-/// measured against.
+/// One full-screen layer of the device's own screen, blended, into a target of that size: what a frame's work is
+/// measured against. A tablet layer on the phone would be three times the phone's, and its figures as much too kind.
 class FullScreenLayer {
 public:
-    static constexpr Size tablet{1536, 2048};
-
-    FullScreenLayer() : plain(tablet) {
-        Image image(static_cast<int>(tablet.width), static_cast<int>(tablet.height));
+    explicit FullScreenLayer(Size screen) : plain(screen) {
+        Image image(static_cast<int>(screen.width), static_cast<int>(screen.height));
         for (int y = 0; y < image.height(); ++y)
             std::ranges::fill(image.row(y), premultiplied({static_cast<std::uint8_t>(y), 90, 200}, 100));
         texture = bench::PlainGl::upload(image);
@@ -320,7 +322,7 @@ public:
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        area = {{}, tablet};
+        area = {{}, screen};
     }
     ~FullScreenLayer() {
         glDeleteFramebuffers(1, &framebuffer);
@@ -356,17 +358,16 @@ private:
 
 /// A ratio of medians for each page, and the worst five.
 struct Figure {
-    const char* name;
+    std::string name;
     double limit;
     bool ofTheMedian; ///< Else of the worst page.
     const char* counter;
     std::function<std::optional<double>(const PageFigures&)> ratio;
 };
 
-using Counters = std::map<std::string, double>;
-
-void report(Counters& counters, const std::vector<PageFigures>& pages, const Figure& figure) {
-    const std::string counter = figure.counter;
+void report(Counters& counters, const std::vector<PageFigures>& pages, const Figure& figure,
+            const std::string& prefix) {
+    const std::string counter = prefix + figure.counter;
     std::vector<std::pair<double, const PageFigures*>> ratios;
     for (const PageFigures& page : pages)
         if (const auto ratio = figure.ratio(page))
@@ -401,6 +402,9 @@ struct Build {
     double decodeProcessorMilliseconds = 0;
     std::size_t pictures = 0;
     PictureDecoder::Ahead ahead; ///< Held for the next page at the first press.
+    /// The build found this page's scene ahead with nothing of it still to decode; what was held ahead then.
+    bool foundAhead = false;
+    PictureDecoder::Ahead aheadAtBuild;
 };
 
 /// Rests on the page for a second as a reader would, then presses the button every half second until another page
@@ -425,8 +429,18 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
     const bool forward = buttonName == "rightButton";
     bool turned = false;
     bool entered = false;
+    // The touch builds the page as it is handed over, before the frame's step, and takes the scene ahead over: what
+    // its build found is the last scene ahead seen before the turn.
+    std::string sceneAheadAtBuild;
+    const auto lookAhead = [&] {
+        if (std::string path = sceneAheadPath(); !turned && !path.empty()) {
+            sceneAheadAtBuild = std::move(path);
+            build.aheadAtBuild = PictureDecoder::instance().ahead();
+        }
+    };
     const auto frame = [&](Clock::time_point start, double processorStart) {
         const bool building = !entered;
+        lookAhead();
         profiledBuilds().sample(forward && building);
         book.step();
         profiledBuilds().sample(false);
@@ -452,8 +466,10 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
         const Node* button = drive::Driver::nodeNamed(buttonName);
         if (!button || !button->isVisible())
             return std::nullopt;
-        if (attempt == 0)
+        if (attempt == 0) {
             build.ahead = PictureDecoder::instance().ahead();
+            lookAhead();
+        }
         book.down(drive::Driver::centerOf(*button));
         frame(Clock::now(), threadMilliseconds());
         const auto start = Clock::now();
@@ -472,6 +488,8 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
         frame(Clock::now(), threadMilliseconds());
     }
 
+    build.foundAhead =
+        build.aheadAtBuild.pending == 0 && sceneAheadAtBuild == QORManager::sharedQORManager()->pathForSceneOfPage();
     std::ranges::sort(pictures);
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     build.pictures = pictures.size();
@@ -479,23 +497,8 @@ std::optional<Build> turnPage(SampleBook& book, PicturesTaken& taken, std::strin
     return build;
 }
 
-/// A build of the next page alone is one sample on a loaded machine, so the page is left backwards and built again.
-std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken) {
-    constexpr int samples = 3;
-    std::vector<Build> builds;
-    if (const auto first = turnPage(book, taken, "rightButton"))
-        builds.push_back(*first);
-    else
-        return std::nullopt;
-    for (const Place page = drive::Driver::position(); builds.size() < samples;) {
-        if (!turnPage(book, taken, "leftButton"))
-            break;
-        const auto again = turnPage(book, taken, "rightButton");
-        if (!again || drive::Driver::position() != page)
-            return std::nullopt;
-        builds.push_back(*again);
-    }
-
+/// The figures of the turns to one page.
+PageFigures figuresOf(const std::vector<Build>& builds) {
     PageFigures built;
     std::vector<double> ratios;
     std::vector<double> processorRatios;
@@ -514,6 +517,7 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
         }
         built.buildFrames = std::max(built.buildFrames, build.frames);
         built.turnsWithAllAhead += build.ahead.pending == 0;
+        built.turnsFoundAhead += build.foundAhead;
         ++built.longestIn[static_cast<std::size_t>(build.longestIn)];
         built.pictures = std::max(built.pictures, build.pictures);
     }
@@ -523,6 +527,7 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
     built.turnsLongestMs = longestFrames;
     built.builds = static_cast<int>(builds.size());
     built.ahead = builds.front().ahead;
+    built.aheadAtBuild = builds.front().aheadAtBuild;
     if (!ratios.empty()) {
         built.buildRatio = median(ratios);
         built.buildProcessorRatio = median(processorRatios);
@@ -530,11 +535,24 @@ std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken)
     return built;
 }
 
-/// What a read-through in a process of its own hands back.
-struct Outcome {
-    Counters counters;
-    std::optional<std::string> failure;
-};
+/// A build of the next page alone is one sample on a loaded machine, so the page is left backwards and built again.
+std::optional<PageFigures> buildNextPage(SampleBook& book, PicturesTaken& taken) {
+    constexpr int samples = 3;
+    std::vector<Build> builds;
+    if (const auto first = turnPage(book, taken, "rightButton"))
+        builds.push_back(*first);
+    else
+        return std::nullopt;
+    for (const Place page = drive::Driver::position(); builds.size() < samples;) {
+        if (!turnPage(book, taken, "leftButton"))
+            break;
+        const auto again = turnPage(book, taken, "rightButton");
+        if (!again || drive::Driver::position() != page)
+            return std::nullopt;
+        builds.push_back(*again);
+    }
+    return figuresOf(builds);
+}
 
 /// The pages to read: all of them, or those that BOOK_BENCH_PAGES gives as "2/50-2/60", in the device's numbering,
 /// when a whole read-through would take too long on a busy machine.
@@ -555,25 +573,42 @@ std::optional<Stretch> stretchToRead() {
     return stretch;
 }
 
-/// Every page of the book, from the first cover to the end of the last chapter, on one device class.
-Outcome readThrough(standin::DeviceClass device) {
+enum class Direction { Forward, Back };
+
+/// One back turn is all a page gets: a second would go to a page left a moment earlier.
+std::optional<PageFigures> buildPageBefore(SampleBook& book, PicturesTaken& taken) {
+    const auto turn = turnPage(book, taken, "leftButton");
+    return turn ? std::optional(figuresOf({*turn})) : std::nullopt;
+}
+
+/// Every page of the book on one device class: forward from the first cover to the end of the last chapter, or back
+/// from the last page to the first cover after jumping there and resting, as a reader who re-reads from the end.
+Outcome readThrough(standin::DeviceClass device, Direction direction) {
+    const auto began = Clock::now();
+    const bool back = direction == Direction::Back;
     const char* deviceName = device == standin::DeviceClass::Tablet ? "tablet" : "phone";
     const auto stretch = stretchToRead();
     if (!stretch)
         return {.failure = "BOOK_BENCH_PAGES is not of the form 2/50-2/60"};
-    fmt::print("\n{} on a {}; machine load at the start: {}\n",
+    const standin::Display display = standin::displayOf(device);
+    const std::string layerName =
+        fmt::format("one full-screen {} layer ({} x {})", deviceName, display.width, display.height);
+    fmt::print("\n{} on a {}, {}; machine load at the start: {}\n",
                stretch->last ? fmt::format("Pages {}/{} to {}/{}", stretch->first.chapter, stretch->first.page,
                                            stretch->last->chapter, stretch->last->page)
                              : "Every page",
-               deviceName, machineLoad());
+               deviceName, back ? "read back from the last" : "read forward", machineLoad());
     fmt::print("Pictures decode ahead on {} threads.\n", PictureDecoder::threadCount());
     PicturesTaken taken;
     SampleBook book;
     if (const auto failure = book.open(
             device, [] {}, stretch->first))
         return {.failure = failure};
+    if (back)
+        if (const auto failure = book.jumpTo(stretch->last.value_or(bench::lastPage())))
+            return {.failure = failure};
 
-    FullScreenLayer layer;
+    FullScreenLayer layer(display.size());
     if (!layer.isComplete())
         return {.failure = "no framebuffer for the full-screen layer"};
     PlainPictures plain(Screen::instance());
@@ -595,208 +630,208 @@ Outcome readThrough(standin::DeviceClass device) {
         page.work = median(work);
         page.layer = median(layers);
 
-        plain.gather(*Director::instance().root());
-        page.plainQuads = plain.count();
-        std::vector<Times> ours;
-        std::vector<Times> plainly;
-        std::vector<Times> empty;
-        for (int round = 0; round < 7; ++round) {
-            empty.push_back(timesOf(
-                [&] {
-                    plain.drawNothing();
-                    glFinish();
-                },
-                processMilliseconds));
-            ours.push_back(timesOf([&] { book.draw(); }, processMilliseconds));
-            plainly.push_back(timesOf(
-                [&] {
-                    plain.draw();
-                    glFinish();
-                },
-                processMilliseconds));
+        if (!back) {
+            plain.gather(*Director::instance().root());
+            page.plainQuads = plain.count();
+            std::vector<Times> ours;
+            std::vector<Times> plainly;
+            std::vector<Times> empty;
+            for (int round = 0; round < 7; ++round) {
+                empty.push_back(timesOf(
+                    [&] {
+                        plain.drawNothing();
+                        glFinish();
+                    },
+                    processMilliseconds));
+                ours.push_back(timesOf([&] { book.draw(); }, processMilliseconds));
+                plainly.push_back(timesOf(
+                    [&] {
+                        plain.draw();
+                        glFinish();
+                    },
+                    processMilliseconds));
+            }
+            page.draw = median(ours);
+            page.plain = median(plainly);
+            page.empty = median(empty);
         }
-        page.draw = median(ours);
-        page.plain = median(plainly);
-        page.empty = median(empty);
 
-        if (isEndOfBook(at) || at == stretch->last)
+        if (back ? at == stretch->first : isEndOfBook(at) || at == stretch->last)
             break;
-        const auto turn = buildNextPage(book, taken);
+        const auto turn = back ? buildPageBefore(book, taken) : buildNextPage(book, taken);
         if (!turn)
             return {.failure = fmt::format("{} never let go", page.name)};
         entering = *turn;
         at = drive::Driver::position();
     }
+    // Read back, the figures of a page are those of the turn to it, which came after it in the read.
+    if (back)
+        std::ranges::reverse(pages);
 
-    fmt::print("Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
-               "drawing; layer: one full-screen tablet layer; build: the frames from the turn to the entry, against "
-               "decoding and uploading the pictures they take, decoded ahead or not; longest: the longest frame of a "
-               "turn to the page, drawn, "
-               "from the first press to the end of the transition (wall time only: the drawing and whatever works "
-               "beside the main thread are in it); rest: the longest frame of the second's rest before each of those "
-               "turns, drawn, and the longest step without drawing in processor time; ahead: the next page's pictures "
-               "decoded and still to decode at the "
-               "first press after the longest rest, and of the builds those that found none still to decode; draw: a "
-               "frame, against its pictures as plain quads and against a frame that is only cleared.\n");
-    for (const PageFigures& page : pages)
-        fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} "
-                   "({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} rest {:6.2f} ({:6.2f}) ahead {} + {}, "
-                   "{} of {} "
-                   "| draw {:6.2f} "
-                   "({:6.2f}) plain "
-                   "{:6.2f} ({:6.2f}) ({} quads) empty {:6.2f} ({:6.2f})\n",
-                   page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor, page.buildMs,
-                   page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.builds,
-                   page.buildFrames, page.pictures, page.longestFrameMs, page.longestRestMs, page.longestRestStepMs,
-                   page.ahead.decoded, page.ahead.pending, page.turnsWithAllAhead, page.builds, page.draw.wall,
-                   page.draw.processor, page.plain.wall, page.plain.processor, page.plainQuads, page.empty.wall,
-                   page.empty.processor);
+    const char* turns = back ? "back turn" : "forward turn";
+    if (back) {
+        fmt::print("Milliseconds a page; wall time, then processor time in brackets. layer: {}; build: the frames of "
+                   "the back turn to the page from the turn to the entry, against decoding and uploading the pictures "
+                   "they take, decoded ahead or not; longest: the longest frame of that turn, drawn, from the first "
+                   "press to the end of the transition (wall time only); rest: the longest frame of the second's rest "
+                   "before it, drawn, and the longest step without drawing in processor time; ahead: the pictures "
+                   "decoded and still to decode ahead as its build began, and whether that was this page's whole "
+                   "scene.\n",
+                   layerName);
+        for (const PageFigures& page : pages)
+            fmt::print("{:32} layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio {:5.2f} ({:5.2f}; {} "
+                       "frames, {} pictures) longest {:7.2f} rest {:6.2f} ({:6.2f}) ahead {} + {}, {}\n",
+                       page.name, page.layer.wall, page.layer.processor, page.buildMs, page.decodeMs,
+                       page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0), page.buildFrames,
+                       page.pictures, page.longestFrameMs, page.longestRestMs, page.longestRestStepMs,
+                       page.aheadAtBuild.decoded, page.aheadAtBuild.pending,
+                       !page.builds           ? "-"
+                       : page.turnsFoundAhead ? "wholly"
+                                              : "not wholly");
+    } else {
+        fmt::print("Milliseconds a page; wall time, then processor time in brackets. work: a frame at rest without "
+                   "drawing; layer: {}; build: the frames from the turn to the entry, against decoding and uploading "
+                   "the pictures they take, decoded ahead or not; longest: the longest frame of a turn to the page, "
+                   "drawn, from the first press to the end of the transition (wall time only: the drawing and "
+                   "whatever works beside the main thread are in it); rest: the longest frame of the second's rest "
+                   "before each of those turns, drawn, and the longest step without drawing in processor time; "
+                   "ahead: the next page's pictures decoded and still to decode at the first press after the "
+                   "longest rest, and of the builds those that found none still to decode; draw: a frame, against "
+                   "its pictures as plain quads and against a frame that is only cleared.\n",
+                   layerName);
+        for (const PageFigures& page : pages)
+            fmt::print("{:32} work {:6.3f} ({:6.3f}) layer {:6.2f} ({:6.2f}) | build {:7.2f} decode {:7.2f} ratio "
+                       "{:5.2f} ({:5.2f}; {} builds, {} frames, {} pictures) longest {:7.2f} rest {:6.2f} ({:6.2f}) "
+                       "ahead {} + {}, {} of {} | draw {:6.2f} ({:6.2f}) plain {:6.2f} ({:6.2f}) ({} quads) empty "
+                       "{:6.2f} ({:6.2f})\n",
+                       page.name, page.work.wall, page.work.processor, page.layer.wall, page.layer.processor,
+                       page.buildMs, page.decodeMs, page.buildRatio.value_or(0), page.buildProcessorRatio.value_or(0),
+                       page.builds, page.buildFrames, page.pictures, page.longestFrameMs, page.longestRestMs,
+                       page.longestRestStepMs, page.ahead.decoded, page.ahead.pending, page.turnsWithAllAhead,
+                       page.builds, page.draw.wall, page.draw.processor, page.plain.wall, page.plain.processor,
+                       page.plainQuads, page.empty.wall, page.empty.processor);
+    }
 
-    fmt::print("\nOn the {}, over {} pages. Wall times stretch with the machine's load; processor times are the firm "
-               "figures: the main thread's for work and builds, the whole process's for drawing, since the "
-               "rasteriser has threads of its own.\n",
-               deviceName, pages.size());
+    fmt::print("\nOn the {}, {}, over {} pages; layers are {}. Wall times stretch with the machine's load; processor "
+               "times are the firm figures: the main thread's for work and builds, the whole process's for drawing, "
+               "since the rasteriser has threads of its own.\n",
+               deviceName, back ? "read back" : "read forward", pages.size(), layerName);
     const auto longestFrame = [](const PageFigures& page) {
         return page.builds ? std::optional(page.longestFrameMs / page.layer.wall) : std::nullopt;
     };
-    const std::vector<Figure> figures{
-        {"frame's work / one full-screen tablet layer", 0.25, false, "work_worst",
-         [](const PageFigures& page) { return std::optional(page.work.wall / page.layer.wall); }},
-        {"frame's work / one full-screen tablet layer, in processor time", 0.25, false, "work_processor_worst",
-         [](const PageFigures& page) { return std::optional(page.work.processor / page.layer.processor); }},
-        {"build frame / decoding and uploading its pictures", 0.5, true, "build_median",
+    const std::string turnTo = fmt::format("{} to the page", turns);
+    const std::string perLayer = " / " + layerName;
+    const std::string prefix = back ? "back_" : "";
+    std::vector<Figure> figures;
+    if (!back)
+        figures = {
+            {"frame's work" + perLayer, 0.25, false, "work_worst",
+             [](const PageFigures& page) { return std::optional(page.work.wall / page.layer.wall); }},
+            {"frame's work" + perLayer + ", in processor time", 0.25, false, "work_processor_worst",
+             [](const PageFigures& page) { return std::optional(page.work.processor / page.layer.processor); }},
+        };
+    const std::vector<Figure> turnFigures{
+        {"build frame of the " + turnTo + " / decoding and uploading its pictures", 0.5, true, "build_median",
          [](const PageFigures& page) { return page.buildRatio; }},
-        {"build frame / decoding and uploading its pictures", 0.8, false, "build_worst",
+        {"build frame of the " + turnTo + " / decoding and uploading its pictures", 0.8, false, "build_worst",
          [](const PageFigures& page) { return page.buildRatio; }},
-        {"build frame / decoding and uploading its pictures, in processor time", 0.5, true, "build_processor_median",
-         [](const PageFigures& page) { return page.buildProcessorRatio; }},
-        {"build frame / decoding and uploading its pictures, in processor time", 0.8, false, "build_processor_worst",
-         [](const PageFigures& page) { return page.buildProcessorRatio; }},
-        {"longest frame of the turn to the page, drawn / one full-screen tablet layer", 10, true,
-         "longest_frame_median", longestFrame},
-        {"longest frame of the turn to the page, drawn / one full-screen tablet layer", 30, false,
-         "longest_frame_worst", longestFrame},
-        {"longest frame of the rest before a turn to the page, drawn / one full-screen tablet layer", 10, false,
-         "longest_rest_frame_worst",
+        {"build frame of the " + turnTo + " / decoding and uploading its pictures, in processor time", 0.5, true,
+         "build_processor_median", [](const PageFigures& page) { return page.buildProcessorRatio; }},
+        {"build frame of the " + turnTo + " / decoding and uploading its pictures, in processor time", 0.8, false,
+         "build_processor_worst", [](const PageFigures& page) { return page.buildProcessorRatio; }},
+        {"longest frame of the " + turnTo + ", drawn" + perLayer, 10, true, "longest_frame_median", longestFrame},
+        {"longest frame of the " + turnTo + ", drawn" + perLayer, 30, false, "longest_frame_worst", longestFrame},
+        {"longest frame of the rest before a " + turnTo + ", drawn" + perLayer, 10, false, "longest_rest_frame_worst",
          [](const PageFigures& page) {
              return page.builds ? std::optional(page.longestRestMs / page.layer.wall) : std::nullopt;
          }},
-        {"drawing / its pictures as plain blended quads", 0.7, true, "draw_median",
-         [](const PageFigures& page) { return std::optional(page.draw.wall / page.plain.wall); }},
-        {"drawing / its pictures as plain blended quads, in processor time", 0.7, true, "draw_processor_median",
-         [](const PageFigures& page) { return std::optional(page.draw.processor / page.plain.processor); }},
     };
+    figures.insert(figures.end(), turnFigures.begin(), turnFigures.end());
+    if (!back)
+        figures.insert(
+            figures.end(),
+            {{"drawing / its pictures as plain blended quads", 0.7, true, "draw_median",
+              [](const PageFigures& page) { return std::optional(page.draw.wall / page.plain.wall); }},
+             {"drawing / its pictures as plain blended quads, in processor time", 0.7, true, "draw_processor_median",
+              [](const PageFigures& page) { return std::optional(page.draw.processor / page.plain.processor); }}});
     Outcome outcome;
     for (const Figure& figure : figures)
-        report(outcome.counters, pages, figure);
+        report(outcome.counters, pages, figure, prefix);
 
-    // What no renderer can spare: the part of the drawing figure that is ours.
-    std::vector<double> empty;
-    std::vector<double> aboveEmpty;
-    for (const PageFigures& page : pages) {
-        empty.push_back(page.empty.processor / page.plain.processor);
-        aboveEmpty.push_back((page.draw.processor - page.empty.processor) /
-                             (page.plain.processor - page.empty.processor));
-    }
-    fmt::print("A frame that is only cleared takes a median {:.3f} of the plain quads' processor time; above it, the "
-               "drawing takes a median {:.3f} of what the plain quads take above it.\n",
-               median(empty), median(aboveEmpty));
-    // The figure above takes each page's median turn, which a loaded machine needs; this one takes every turn alone.
-    std::vector<std::pair<double, const PageFigures*>> everyTurn;
-    for (const PageFigures& page : pages)
-        for (const double longest : page.turnsLongestMs)
-            everyTurn.emplace_back(longest / page.layer.wall, &page);
-    if (!everyTurn.empty()) {
-        std::ranges::sort(everyTurn, std::less{}, &decltype(everyTurn)::value_type::first);
-        const double middle = everyTurn[everyTurn.size() / 2].first;
-        const auto& [worst, worstPage] = everyTurn.back();
-        fmt::print("Each forward turn's longest frame, drawn / one full-screen tablet layer, over all {} turns: median "
-                   "{:.3f} (limit 10: {}), worst {:.3f} (limit 30: {}), a turn to {}.\n",
-                   everyTurn.size(), middle, middle <= 10 ? "met" : "NOT MET", worst, worst <= 30 ? "met" : "NOT MET",
-                   worstPage->name);
-        outcome.counters["longest_frame_every_turn_median"] = middle;
-        outcome.counters["longest_frame_every_turn_worst"] = worst;
+    if (!back) {
+        // What no renderer can spare: the part of the drawing figure that is ours.
+        std::vector<double> empty;
+        std::vector<double> aboveEmpty;
+        for (const PageFigures& page : pages) {
+            empty.push_back(page.empty.processor / page.plain.processor);
+            aboveEmpty.push_back((page.draw.processor - page.empty.processor) /
+                                 (page.plain.processor - page.empty.processor));
+        }
+        fmt::print("A frame that is only cleared takes a median {:.3f} of the plain quads' processor time; above it, "
+                   "the drawing takes a median {:.3f} of what the plain quads take above it.\n",
+                   median(empty), median(aboveEmpty));
+        // The figure above takes each page's median turn, which a loaded machine needs; this one takes every turn
+        // alone. Read back, each page has one turn, and the figures above are already those of every turn.
+        std::vector<std::pair<double, const PageFigures*>> everyTurn;
+        for (const PageFigures& page : pages)
+            for (const double longest : page.turnsLongestMs)
+                everyTurn.emplace_back(longest / page.layer.wall, &page);
+        if (!everyTurn.empty()) {
+            std::ranges::sort(everyTurn, std::less{}, &decltype(everyTurn)::value_type::first);
+            const double middle = everyTurn[everyTurn.size() / 2].first;
+            const auto& [worst, worstPage] = everyTurn.back();
+            fmt::print("Each forward turn's longest frame, drawn{}, over all {} turns: median {:.3f} (limit 10: {}), "
+                       "worst {:.3f} (limit 30: {}), a turn to {}.\n",
+                       perLayer, everyTurn.size(), middle, middle <= 10 ? "met" : "NOT MET", worst,
+                       worst <= 30 ? "met" : "NOT MET", worstPage->name);
+            outcome.counters["longest_frame_every_turn_median"] = middle;
+            outcome.counters["longest_frame_every_turn_worst"] = worst;
+        }
     }
     int turnsWithAllAhead = 0;
-    int turns = 0;
+    int turnsFoundAhead = 0;
+    int turnCount = 0;
     std::array<int, 3> longestIn{};
     for (const PageFigures& page : pages) {
         turnsWithAllAhead += page.turnsWithAllAhead;
-        turns += page.builds;
+        turnsFoundAhead += page.turnsFoundAhead;
+        turnCount += page.builds;
         for (std::size_t part = 0; part < longestIn.size(); ++part)
             longestIn[part] += page.longestIn[part];
     }
-    fmt::print("At {} of {} forward turns nothing of the next page's pictures was still to decode ahead.\n",
-               turnsWithAllAhead, turns);
-    fmt::print("The longest frame of a forward turn was its build (from the turn to the entry) at {}, a frame of its "
+    if (!back)
+        fmt::print("At {} of {} forward turns nothing of the next page's pictures was still to decode ahead.\n",
+                   turnsWithAllAhead, turnCount);
+    fmt::print("{} of {} {}s found the page they turned to wholly decoded ahead: its scene ahead, nothing of it "
+               "still to decode, as its build began.\n",
+               turnsFoundAhead, turnCount, turns);
+    outcome.counters[prefix + "turns"] = turnCount;
+    outcome.counters[prefix + "turns_found_ahead"] = turnsFoundAhead;
+    fmt::print("The longest frame of a {} was its build (from the turn to the entry) at {}, a frame of its "
                "transition at {}, a press before it at {}.\n",
-               longestIn[1], longestIn[2], longestIn[0]);
-    fmt::print("Machine load at the end: {}\n", machineLoad());
-    return outcome;
-}
-
-/// The book's singletons live for the process, so a read-through runs in a child of its own, and several can run in
-/// one call of the program. Its printout goes straight to standard output, its counters come back through a pipe.
-Outcome inOwnProcess(const std::function<Outcome()>& work) {
-    std::cout.flush();
-    std::fflush(stdout);
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0)
-        return {.failure = "no pipe"};
-    const pid_t child = fork();
-    if (child < 0)
-        return {.failure = "no fork"};
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const Outcome outcome = work();
-        std::string message;
-        for (const auto& [name, value] : outcome.counters)
-            message += fmt::format("{} {}\n", name, value);
-        if (outcome.failure)
-            message += fmt::format("failure {}\n", *outcome.failure);
-        for (std::size_t sent = 0; sent < message.size();) {
-            const ssize_t written = write(pipeEnds[1], message.data() + sent, message.size() - sent);
-            if (written <= 0)
-                break;
-            sent += static_cast<std::size_t>(written);
-        }
-        std::fflush(stdout);
-        // The parent's state was copied, not made here: leave it to the parent to tear down.
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string message;
-    std::array<char, 4096> chunk{};
-    for (ssize_t got = 0; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;)
-        message.append(chunk.data(), static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-
-    Outcome outcome;
-    std::istringstream lines(message);
-    for (std::string name; lines >> name;) {
-        std::string rest;
-        std::getline(lines, rest);
-        if (name == "failure")
-            outcome.failure = rest.substr(1);
-        else
-            outcome.counters[name] = std::stod(rest);
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        outcome.failure = WIFSIGNALED(status) ? fmt::format("the read-through died of signal {}", WTERMSIG(status))
-                                              : "the read-through failed";
+               turns, longestIn[1], longestIn[2], longestIn[0]);
+    fmt::print("Machine load at the end: {}; the read took {:.0f} s.\n", machineLoad(),
+               millisecondsSince(began) / 1000);
     return outcome;
 }
 
 void pagesOfTheBook(benchmark::State& state, standin::DeviceClass device) {
     Outcome outcome;
-    for ([[maybe_unused]] auto iteration : state)
-        outcome = inOwnProcess([device] { return readThrough(device); });
+    for ([[maybe_unused]] auto iteration : state) {
+        outcome = bench::inOwnProcess([device] { return readThrough(device, Direction::Forward); });
+        if (outcome.failure)
+            break;
+        const Outcome back = bench::inOwnProcess([device] { return readThrough(device, Direction::Back); });
+        outcome.failure = back.failure;
+        outcome.counters.insert(back.counters.begin(), back.counters.end());
+    }
     if (outcome.failure)
         return state.SkipWithError(outcome.failure->c_str());
     for (const auto& [name, value] : outcome.counters)
         state.counters[name] = value;
+    // The unit of every figure in layers.
+    state.counters["layer_width"] = standin::displayOf(device).width;
+    state.counters["layer_height"] = standin::displayOf(device).height;
 }
 BENCHMARK_CAPTURE(pagesOfTheBook, tablet, standin::DeviceClass::Tablet)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(pagesOfTheBook, phone, standin::DeviceClass::Phone)->Iterations(1)->Unit(benchmark::kSecond);

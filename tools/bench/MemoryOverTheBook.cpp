@@ -17,8 +17,8 @@
 
 using namespace engine;
 using namespace std::chrono_literals;
-using bench::isEndOfBook;
 using bench::nameOf;
+using bench::Outcome;
 using bench::Place;
 using bench::SampleBook;
 
@@ -58,15 +58,15 @@ Holding holding(std::string turning) {
             std::move(turning)};
 }
 
-/// Like readOn, with a look after every frame.
-bool readOnLooking(SampleBook& book, Seconds limit, const std::function<void()>& look) {
+/// Like readOn or readBack, with a look after every frame.
+bool turnLooking(SampleBook& book, std::string_view button, Seconds limit, const std::function<void()>& look) {
     const int entries = book.trace.count("page");
     const auto entered = [&] {
         look();
         return book.trace.count("page") > entries;
     };
     for (Seconds waited{}; waited < limit; waited += 0.5s) {
-        book.press("rightButton");
+        book.press(button);
         if (book.waitUntil(entered, 0.5s))
             return true;
     }
@@ -81,9 +81,12 @@ void touchSurface() {
     glFinish();
 }
 
-/// The resident peak over a read-through, drawn now and then, above the process with its empty GL context: one
-/// that has drawn a blank frame, and holds nothing of the book.
-void memoryOverTheBook(benchmark::State& state) {
+constexpr double limit = 270;
+
+/// The resident peak over a read of the whole book on the tablet, drawn now and then, above the process with its empty
+/// GL context: one that has drawn a blank frame, and holds nothing of the book. Forward from the first cover, or back
+/// from the last page after jumping there.
+Outcome readThrough(bool back) {
     SampleBook book;
     double empty = 0;
     double emptyHeap = 0;
@@ -94,60 +97,64 @@ void memoryOverTheBook(benchmark::State& state) {
             empty = megabytesOf("VmRSS");
             emptyHeap = holding("").heap;
         }))
-        return state.SkipWithError(failure->c_str());
+        return {.failure = failure};
     if (!peakForgotten)
-        return state.SkipWithError("the kernel does not let the peak be reset");
+        return {.failure = "the kernel does not let the peak be reset"};
+    if (back)
+        if (const auto failure = book.jumpTo(bench::lastPage()))
+            return {.failure = failure};
+    const Place end = back ? Place{1, 1} : bench::lastPage();
+    fmt::print("\nRead {} on the tablet:\n",
+               back ? "back from the last page to the first cover" : "forward from the first cover to the last page");
 
     std::vector<std::pair<double, std::string>> rises;
     // Both pages live through a turn, so their pictures together are a floor under the peak.
     std::pair<std::size_t, std::string> mostTextures;
     // The frames' peak is a little under the kernel's, which also sees inside a frame, but it can be taken apart.
     Holding most;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (Place at = drive::Driver::position(); !isEndOfBook(at); at = drive::Driver::position()) {
-            const double before = megabytesOf("VmHWM");
-            const std::string name = nameOf(at);
-            // Pictures take their memory as they load; render targets and the turn's own only once drawn.
-            book.wait(3s);
+    for (Place at = drive::Driver::position(); at != end; at = drive::Driver::position()) {
+        const double before = megabytesOf("VmHWM");
+        const std::string name = nameOf(at);
+        // Pictures take their memory as they load; render targets and the turn's own only once drawn.
+        book.wait(3s);
+        book.draw();
+        // Real time, for the decoders; the book's clock stands still meanwhile.
+        for (int waited = 0; PictureDecoder::instance().ahead().pending > 0 && waited < 2000; ++waited)
+            std::this_thread::sleep_for(1ms);
+        const PictureDecoder::Ahead ahead = PictureDecoder::instance().ahead();
+        const double resting = megabytesOf("VmRSS");
+        const auto look = [&] {
+            if (const double resident = megabytesOf("VmRSS"); resident > most.resident)
+                most = holding(name);
+        };
+        bool rested = turnLooking(book, back ? "leftButton" : "rightButton", 40s, look);
+        const std::size_t turning = Texture::usage().bytes;
+        mostTextures = std::max(mostTextures, {turning, name});
+        for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
+            rested = tenth < 400;
+            book.wait(0.1s);
             book.draw();
-            // Real time, for the decoders; the book's clock stands still meanwhile.
-            for (int waited = 0; PictureDecoder::instance().ahead().pending > 0 && waited < 2000; ++waited)
-                std::this_thread::sleep_for(1ms);
-            const PictureDecoder::Ahead ahead = PictureDecoder::instance().ahead();
-            const double resting = megabytesOf("VmRSS");
-            const auto look = [&] {
-                if (const double resident = megabytesOf("VmRSS"); resident > most.resident)
-                    most = holding(name);
-            };
-            bool rested = readOnLooking(book, 40s, look);
-            const std::size_t turning = Texture::usage().bytes;
-            mostTextures = std::max(mostTextures, {turning, name});
-            for (int tenth = 0; rested && !book.awaitRest(0s); ++tenth) {
-                rested = tenth < 400;
-                book.wait(0.1s);
-                book.draw();
-                look();
-            }
-            if (!rested)
-                return state.SkipWithError(fmt::format("{} never let go", name).c_str());
-            rises.emplace_back(megabytesOf("VmHWM") - before, name);
-            const Texture::Usage textures = Texture::usage();
-            const Holding now = holding(name);
-            fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB ({:6.1f} MB resident at rest with {} pictures of "
-                       "{:5.1f} MB "
-                       "decoded ahead); {} textures, {:6.1f} MB ({:6.1f} MB while it turned); {:6.1f} MB more of the "
-                       "heap in use, {:6.1f} MB free in it\n",
-                       name, now.resident - empty, megabytesOf("VmHWM") - empty, resting - empty, ahead.decoded,
-                       megabytes(ahead.bytes), textures.count, megabytes(textures.bytes), megabytes(turning),
-                       now.heap - emptyHeap - now.textures, megabytes(mallinfo2().fordblks));
+            look();
         }
+        if (!rested)
+            return {.failure = fmt::format("{} never let go", name)};
+        rises.emplace_back(megabytesOf("VmHWM") - before, name);
+        const Texture::Usage textures = Texture::usage();
+        const Holding now = holding(name);
+        fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB ({:6.1f} MB resident at rest with {} pictures of "
+                   "{:5.1f} MB "
+                   "decoded ahead); {} textures, {:6.1f} MB ({:6.1f} MB while it turned); {:6.1f} MB more of the "
+                   "heap in use, {:6.1f} MB free in it\n",
+                   name, now.resident - empty, megabytesOf("VmHWM") - empty, resting - empty, ahead.decoded,
+                   megabytes(ahead.bytes), textures.count, megabytes(textures.bytes), megabytes(turning),
+                   now.heap - emptyHeap - now.textures, megabytes(mallinfo2().fordblks));
     }
 
     const double peak = megabytesOf("VmHWM") - empty;
     std::ranges::sort(rises, std::greater{});
-    constexpr double limit = 270;
-    fmt::print("peak above an empty GL context: {:.1f} MB (limit {:.0f}: {}); an empty context holds {:.1f} MB\n", peak,
-               limit, peak <= limit ? "met" : "NOT MET", empty);
+    fmt::print("peak above an empty GL context, read {}: {:.1f} MB (limit {:.0f}: {}); an empty "
+               "context holds {:.1f} MB\n",
+               back ? "back" : "forward", peak, limit, peak <= limit ? "met" : "NOT MET", empty);
     fmt::print("the most textures at once: {:.1f} MB, as {} turned\n", megabytes(mostTextures.first),
                mostTextures.second);
     fmt::print("the most resident after a frame: {:.1f} MB, as {} turned: {:.1f} MB textures, {:.1f} MB more of the "
@@ -157,10 +164,27 @@ void memoryOverTheBook(benchmark::State& state) {
     fmt::print("pages that raised the peak most:\n");
     for (std::size_t rank = 0; rank < std::min<std::size_t>(5, rises.size()); ++rank)
         fmt::print("    {:6.1f} MB  {}\n", rises[rank].first, rises[rank].second);
-    state.counters["peak_mb"] = peak;
-    state.counters["peak_of_limit"] = peak / limit;
-    state.counters["textures_mb"] = megabytes(Texture::usage().bytes);
-    state.counters["most_textures_mb"] = megabytes(mostTextures.first);
+    const std::string prefix = back ? "back_" : "";
+    return {.counters = {{prefix + "peak_mb", peak},
+                         {prefix + "peak_of_limit", peak / limit},
+                         {prefix + "textures_mb", megabytes(Texture::usage().bytes)},
+                         {prefix + "most_textures_mb", megabytes(mostTextures.first)}}};
+}
+
+/// Each read in a process of its own, whose peak the kernel keeps apart from the other's and the program's.
+void memoryOverTheBook(benchmark::State& state) {
+    Outcome outcome;
+    for ([[maybe_unused]] auto iteration : state)
+        for (const bool back : {false, true}) {
+            const Outcome read = bench::inOwnProcess([back] { return readThrough(back); });
+            outcome.counters.insert(read.counters.begin(), read.counters.end());
+            if ((outcome.failure = read.failure))
+                break;
+        }
+    if (outcome.failure)
+        return state.SkipWithError(outcome.failure->c_str());
+    for (const auto& [name, value] : outcome.counters)
+        state.counters[name] = value;
 }
 BENCHMARK(memoryOverTheBook)->Iterations(1)->Unit(benchmark::kSecond);
 

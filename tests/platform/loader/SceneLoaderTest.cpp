@@ -173,9 +173,11 @@ TEST_F(SceneLoader, AScenesPicturesDecodedAheadAreTakenByItsLoadAndDroppedByAnyO
     EXPECT_EQ(ahead.bytes, sizeof(Rgba) * (40 * 20 * 2 + 30 * 30)) << "torn's header tells its size";
     EXPECT_EQ(Image::decodings() - before, 3u);
     EXPECT_THAT(reports, IsEmpty()) << "nothing is said ahead";
+    EXPECT_EQ(sceneAheadPath(), "next.csb");
     before = Image::decodings();
     engine::Ref root = loadScene("next.csb");
     ASSERT_TRUE(root);
+    EXPECT_EQ(sceneAheadPath(), "");
     EXPECT_EQ(Probe::heldWhenBuilt.decoded, 3);
     EXPECT_EQ(Image::decodings() - before, 0u);
     EXPECT_THAT(reports, ElementsAre("log Cannot decode the picture torn.png", "missing file gone.png"));
@@ -202,8 +204,10 @@ TEST_F(SceneLoader, AScenesPicturesDecodedAheadAreTakenByItsLoadAndDroppedByAnyO
         } else {
             decodeSceneAhead("other.csb");
             EXPECT_EQ(picturesAheadOnceDecoded().decoded, 1) << "bark";
+            EXPECT_EQ(sceneAheadPath(), "other.csb");
             dropSceneAhead();
         }
+        EXPECT_EQ(sceneAheadPath(), "");
         EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
         EXPECT_THAT(reports, IsEmpty());
     }
