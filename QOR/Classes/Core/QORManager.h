@@ -42,8 +42,9 @@ public:
     /// The same for a named scene of the current chapter; the position and the music stay.
     void loadExtraScene(std::string_view name, TurnDirection direction);
     /// While the reader rests on a page with the menu closed, the pictures of the page that the reader is likely to
-    /// turn to decode, so that the turn to it need not wait for them: the page before it when the reader reads
-    /// backwards, else the page after it, and the only neighbour at an end of the book. One page only, since a second
+    /// turn to decode, so that the turn to it need not wait for them: the page before it once the reader has turned
+    /// back twice in a row, or first thing after a start or a jump; else the page after it, since a turn back to the
+    /// page just left forward is a re-reading; at an end of the book the only neighbour. One page only, since a second
     /// beside the page on stage would hold more than any turn does. Called when a page comes to rest and when the
     /// menu has closed.
     void decodeNextPageAhead();
