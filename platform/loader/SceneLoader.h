@@ -18,7 +18,7 @@ Node* loadScene(std::string_view path);
 void decodeSceneAhead(std::string_view path);
 /// Drops the scene ahead and the pictures decoded and textures made for it.
 void dropSceneAhead();
-/// The path of the scene ahead, as it was given; empty when there is none. For tools that watch what a turn finds.
+/// The path of the scene ahead, as it was given; empty when there is none.
 std::string sceneAheadPath();
 
 /// Nodes of class X are built by the reader registered as "XReader". A name may be registered again. A class without

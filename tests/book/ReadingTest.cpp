@@ -5,8 +5,11 @@
 #include "render/Image.h"
 #include "render/PictureDecoder.h"
 #include "render/TexturesAhead.h"
+#include "scene/Screen.h"
 #include "support/Book.h"
 #include "support/FinishBackgroundWork.h"
+
+#include <set>
 
 TEST_F(Book, TheIntroHandsOverToTheSavedPageAndItsMusic) {
     start({.chapter = storyChapter, .page = 3});
@@ -143,8 +146,12 @@ TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     EXPECT_GT(madeFor30, 2);
     EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30)) << testing::PrintToString(forgotten);
 
-    // Back to 28, whose rest makes page 29's, and forward again: the turn to 29 leaves none of them.
+    // Back to 27, and forward to 28, whose rest makes page 29's; forward again: the turn to 29 leaves none of them.
     play("press leftButton; await page");
+    rest();
+    play("press leftButton; await page");
+    rest();
+    play("press rightButton; await page");
     rest();
     forgotten.clear();
     play("press rightButton; await page");
@@ -154,6 +161,84 @@ TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     rest();
     play("press leftButton; await page");
     EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30));
+}
+
+// A reader who turns back twice in a row, or first thing on a page opened, reads backwards: the page before is held
+// ahead in place of the page after, so that the next back turn decodes none of the pictures held, as a forward turn
+// does. (A turn back to the page just turned forward from is a re-reading, which holds the page after.)
+TEST_F(Book, ReadingBackwardsTheNextBackTurnFindsThePageBeforeDecodedAhead) {
+    using engine::Image;
+    using engine::PictureDecoder;
+    const auto decodedByTheTurn = [&] {
+        const std::size_t before = Image::decodings();
+        play("read-back");
+        EXPECT_EQ(placeNow(), (Place{storyChapter, 29}));
+        EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
+        return Image::decodings() - before;
+    };
+    open({.chapter = storyChapter, .page = 31});
+    play("read-back; await rest");
+    const PictureDecoder::Ahead ahead = picturesAheadOnceDecoded();
+    EXPECT_GT(ahead.decoded, 2) << "page 29";
+    EXPECT_EQ(ahead.pending, 0);
+
+    engine::dropSceneAhead();
+    const std::size_t withNothingAhead = decodedByTheTurn();
+    play("await rest; read-on; await rest; read-on; await rest; read-on; await rest");
+    ASSERT_EQ(placeNow(), (Place{storyChapter, 32}));
+    play("read-back; await rest; read-back; await rest");
+    ASSERT_EQ(placeNow(), (Place{storyChapter, 30}));
+    EXPECT_EQ(picturesAheadOnceDecoded().decoded, ahead.decoded);
+    EXPECT_EQ(decodedByTheTurn(), withNothingAhead - static_cast<std::size_t>(ahead.decoded));
+}
+
+// The page that a turn begun will reach decodes from the turn's first touch, before its build: an arrow pressed, or a
+// swipe on its way, lets the other neighbour go and has the page that way decoding, though the touch turns nothing.
+TEST_F(Book, ATurnBegunHasThePageThatWayDecodingBeforeItIsAskedFor) {
+    using engine::PictureDecoder;
+    std::vector<std::string> forgotten;
+    const engine::Subscription forgetting =
+        PictureDecoder::instance().forgotten.subscribe([&](std::string_view path) { forgotten.emplace_back(path); });
+    struct Lean {
+        std::set<std::string> letGo;
+        int held = 0;
+        bool operator==(const Lean&) const = default;
+    };
+    const auto lean = [&](const std::function<void()>& begin) {
+        forgotten.clear();
+        begin();
+        step();
+        Lean leant{.letGo = {forgotten.begin(), forgotten.end()}, .held = picturesAheadOnceDecoded().decoded};
+        cancel();
+        play("wait 2");
+        EXPECT_EQ(placeNow(), (Place{storyChapter, 29}));
+        return leant;
+    };
+    const engine::Vec2 middle = engine::Screen::instance().visibleSize().center();
+    const auto arrow = [&](const char* name) { return [&, name] { down(centerOf(*nodeNamed(name))); }; };
+    const auto swipe = [&](float from) {
+        return [&, from] { down(middle + engine::Vec2{from, 0}), step(), move(middle); };
+    };
+
+    open({.chapter = storyChapter, .page = 29});
+    play("wait 2");
+    const int of30 = picturesAheadOnceDecoded().decoded;
+    const Lean back = lean(arrow("leftButton"));
+    const Lean forward = lean(arrow("rightButton"));
+    EXPECT_FALSE(back.letGo.empty()) << "page 30's";
+    EXPECT_FALSE(forward.letGo.empty()) << "page 28's";
+    EXPECT_NE(back.letGo, forward.letGo);
+    EXPECT_EQ(forward.held, of30);
+    EXPECT_EQ(lean(swipe(-300)), back);
+    EXPECT_EQ(lean(swipe(300)), forward);
+    EXPECT_EQ(lean(arrow("rightButton")), (Lean{.letGo = {}, .held = of30})) << "the page held already";
+}
+
+// The last page has no page after it, so the page before is held, as the first turn of a read backwards needs.
+TEST_F(Book, TheLastPageHoldsThePageBeforeItAhead) {
+    open({.chapter = moreChapter, .page = 6});
+    ASSERT_TRUE(QORManager::sharedQORManager()->bookModel->isOnLastPage());
+    EXPECT_GT(picturesAheadOnceDecoded().decoded, 0);
 }
 
 // A text page's text and dialogs, in the reader's language, are made into textures at rest with its other pictures,

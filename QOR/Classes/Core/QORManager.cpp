@@ -75,6 +75,7 @@ void QORManager::forgetStart() {
     isFirstLoad = true;
     keepsMusic = false;
     isSetUpPending = true;
+    lastTurn = turnBeforeLast = std::nullopt;
     dropSceneAhead();
 }
 

@@ -41,13 +41,20 @@ public:
     void loadScene(TurnDirection direction);
     /// The same for a named scene of the current chapter; the position and the music stay.
     void loadExtraScene(std::string_view name, TurnDirection direction);
-    /// While the reader rests on a page with the menu closed, the pictures of the page after it decode, so that the
-    /// turn to it need not wait for them. Called when a page comes to rest and when the menu has closed.
+    /// While the reader rests on a page with the menu closed, the pictures of the page that the reader is likely to
+    /// turn to decode, so that the turn to it need not wait for them: the page before it once the reader has turned
+    /// back twice in a row, or first thing after a start or a jump; else the page after it, since a turn back to the
+    /// page just left forward is a re-reading; at an end of the book the only neighbour. One page only, since a second
+    /// beside the page on stage would hold more than any turn does. Called when a page comes to rest and when the
+    /// menu has closed.
     void decodeNextPageAhead();
+    /// The reader has begun a turn that way (pressed an arrow, is swiping): the page that way decodes from now on, in
+    /// place of the other, before the turn is asked for.
+    void readerTurnsTowards(TurnDirection direction);
 
     std::string pathForSceneOfPage() const;
-    /// Chapter and page of a scene file: the page after the current one for its file, which decodes ahead; else the
-    /// current page, which the scenes built take their texts from.
+    /// Chapter and page of a scene file: the page after or before the current one for its file, which decodes ahead;
+    /// else the current page, which the scenes built take their texts from.
     std::pair<int, int> positionOfScene(std::string_view path) const;
     /// Builds the scene of a page and makes it the current one, without showing it. A file that holds no page gives
     /// the fallback page; null only when that is missing too.
@@ -136,6 +143,10 @@ private:
     void stepPosition(TurnDirection direction);
     /// Chapter and page, across the end of a chapter; possibly outside the book.
     std::pair<int, int> positionAfter(TurnDirection direction) const;
+    TurnDirection likelyTurn() const;
+    void decodePageAheadTowards(TurnDirection direction);
+    /// The scene file of the page after or before the current one; none at an end of the book.
+    std::optional<std::string> pathOfPageTowards(TurnDirection direction) const;
     void reportMissingFallback() const;
 
     engine::Ref<engine::Scene> currentScene;
@@ -145,5 +156,7 @@ private:
     bool isFirstLoad = true;
     bool keepsMusic = false;
     bool isSetUpPending = false;
+    /// The reader's last two turns since the book started or jumped, which tell the page held ahead.
+    std::optional<TurnDirection> lastTurn, turnBeforeLast;
     engine::Subscription pageAtRest;
 };

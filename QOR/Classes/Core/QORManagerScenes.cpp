@@ -169,6 +169,7 @@ bool QORManager::turn(TurnDirection direction) {
         return false;
     const bool isAccepted = canTurn(direction);
     if (isAccepted) {
+        turnBeforeLast = std::exchange(lastTurn, direction);
         stepPosition(direction);
         canTurnPage = false;
         loadScene(direction);
@@ -194,28 +195,53 @@ std::pair<int, int> QORManager::positionAfter(TurnDirection direction) const {
 }
 
 std::pair<int, int> QORManager::positionOfScene(std::string_view path) const {
-    const std::pair current{bookModel->getCurrentChapter(), bookModel->getCurrentPage()};
-    if (const auto next = positionAfter(TurnDirection::Forward); bookModel->hasPage(next.second, next.first) &&
-                                                                 path == pathForScene(next.first, next.second) &&
-                                                                 path != pathForSceneOfPage())
-        return next;
-    return current;
+    if (path != pathForSceneOfPage())
+        for (const TurnDirection direction : {TurnDirection::Forward, TurnDirection::Back})
+            if (const auto [chapter, page] = positionAfter(direction);
+                bookModel->hasPage(page, chapter) && path == pathForScene(chapter, page))
+                return {chapter, page};
+    return {bookModel->getCurrentChapter(), bookModel->getCurrentPage()};
+}
+
+TurnDirection QORManager::likelyTurn() const {
+    // Back on the page just turned forward from, the reader re-reads it and goes on forward; else a turn back is
+    // followed by another.
+    const bool readsBackwards = lastTurn == TurnDirection::Back && turnBeforeLast != TurnDirection::Forward;
+    return readsBackwards ? TurnDirection::Back : TurnDirection::Forward;
 }
 
 void QORManager::decodeNextPageAhead() {
-    // Not from the intro, whose successor is not the page after the reading position; the menu exists with the page.
+    decodePageAheadTowards(likelyTurn());
+}
+
+void QORManager::readerTurnsTowards(TurnDirection direction) {
+    // Named again, a page held already would drop what its names no longer share, such as a text in another language.
+    if (const auto path = pathOfPageTowards(direction); path && *path != sceneAheadPath())
+        decodePageAheadTowards(direction);
+}
+
+void QORManager::decodePageAheadTowards(TurnDirection direction) {
+    // Not from the intro, whose neighbours are not those of the reading position; the menu exists with the page.
     const Director& director = Director::instance();
     if (!currentScene || director.runningScene() != currentScene || director.isInTransition() ||
         director.isReplacementPending() || !QORMenuScene::sharedQORMenuScene()->isClosed())
         return;
-    if (const auto [chapter, page] = positionAfter(TurnDirection::Forward); bookModel->hasPage(page, chapter))
-        decodeSceneAhead(pathForScene(chapter, page));
+    const TurnDirection other = direction == TurnDirection::Forward ? TurnDirection::Back : TurnDirection::Forward;
+    for (const TurnDirection way : {direction, other})
+        if (const auto path = pathOfPageTowards(way))
+            return decodeSceneAhead(*path);
+}
+
+std::optional<std::string> QORManager::pathOfPageTowards(TurnDirection direction) const {
+    const auto [chapter, page] = positionAfter(direction);
+    return bookModel->hasPage(page, chapter) ? std::optional(pathForScene(chapter, page)) : std::nullopt;
 }
 
 void QORManager::turnToPage(int page, int chapter, TurnDirection direction) {
     if (!bookModel->hasPage(page, chapter))
         return;
     bookModel->setCurrentPosition(chapter, page);
+    lastTurn = turnBeforeLast = std::nullopt;
     shouldShowPageControls();
     audioManager->playTurnPageFX(direction);
     show(loadSceneNamed(pathForSceneOfPage()), pageTurn(pageTurnTime(), direction));

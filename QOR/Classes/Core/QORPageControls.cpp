@@ -24,11 +24,14 @@ void ask(PageRequest request) {
         (page->*request)();
 }
 
-/// An arrow shows only while it is pressed.
-Button* makeArrow(Button* button, PageRequest turn) {
-    button->setTouchCallback([turn](Widget& arrow, TouchPhase phase) {
+/// An arrow shows only while it is pressed. Its press already has the page that way decoding, for the turn that
+/// its release asks for.
+Button* makeArrow(Button* button, PageRequest turn, TurnDirection direction) {
+    button->setTouchCallback([turn, direction](Widget& arrow, TouchPhase phase) {
         if (phase != TouchPhase::Moved)
             arrow.setOpacity(phase == TouchPhase::Began ? 255 : 0);
+        if (phase == TouchPhase::Began)
+            manager().readerTurnsTowards(direction);
         if (phase == TouchPhase::Ended)
             ask(turn);
     });
@@ -72,8 +75,8 @@ void QORPageControls::createButtons() {
     if (!buttons)
         buttons = create<QORButtonsScene>();
 
-    rightButton = makeArrow(buttons->require<Button>("rightButton"), &QORPage::turnForwardPage);
-    leftButton = makeArrow(buttons->require<Button>("leftButton"), &QORPage::turnBackPage);
+    rightButton = makeArrow(buttons->require<Button>("rightButton"), &QORPage::turnForwardPage, TurnDirection::Forward);
+    leftButton = makeArrow(buttons->require<Button>("leftButton"), &QORPage::turnBackPage, TurnDirection::Back);
     menuButton = makeMenuButton(buttons->require<Button>("menuButton"));
     addChild(buttons);
     setName("buttons");

@@ -9,6 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr auto longestSwipe = 500ms;
+/// Of a swipe's length, once moved this far: a drag on the page's own pictures seldom goes so far so fast.
+constexpr float leaningShare = 0.25f;
 
 } // namespace
 
@@ -22,13 +24,22 @@ bool QORSwipe::onTouchBegan(Touch& touch) {
     if (!trackedTouch || !trackedTouch->isDown()) {
         trackedTouch = &touch;
         startTime = device::now();
+        leaning = std::nullopt;
     }
     return true;
 }
 
 void QORSwipe::onTouchMoved(Touch& touch) {
-    if (trackedTouch == &touch)
-        lastDeltaX = touch.delta().x;
+    if (trackedTouch != &touch)
+        return;
+    lastDeltaX = touch.delta().x;
+    // Well on its way to a swipe: the page it would turn to decodes from now on, before the turn's build.
+    if (lastDeltaX == 0 || device::now() - startTime >= longestSwipe ||
+        std::abs(touch.location().x - touch.startLocation().x) <= threshold * leaningShare)
+        return;
+    const TurnDirection way = lastDeltaX > 0 ? TurnDirection::Back : TurnDirection::Forward;
+    if (std::exchange(leaning, way) != way)
+        QORManager::sharedQORManager()->readerTurnsTowards(way);
 }
 
 void QORSwipe::onTouchEnded(Touch& touch) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Core/TurnDirection.h"
 #include "input/Touch.h"
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 /// Follows one touch at a time, and turns the current page when it ends as a fast, long horizontal swipe.
 class QORSwipe {
@@ -37,5 +39,7 @@ private:
     float swipeDistance = 0;
     float threshold = 0;
     float lastDeltaX = 0;
+    /// The way that the tracked touch swipes, once it is well on its way.
+    std::optional<TurnDirection> leaning;
     std::function<void()> onSwipeDetected;
 };
