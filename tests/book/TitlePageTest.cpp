@@ -63,8 +63,9 @@ TEST_F(Book, TitlePageStepsThroughItsTextsThenLeavesByItsOwnFade) {
     EXPECT_EQ(pageClass(), "greyfallow_p2");
 }
 
-// Only the title step answers at the event "title"; the others call back at their end, whatever events they key.
-TEST_F(Book, TitlePageStepsOtherThanTheTitleWaitForTheirEndEvenWithATitleEvent) {
+// A step before the title that keys "title" lets the reader on at that event, before its end; the title step's wait
+// for its event is no reason to report "title" missing from the steps that do not key it.
+TEST_F(Book, TitlePageStepsBeforeTheTitleAlsoAnswerATitleEventThatTheyKey) {
     const TemporaryFolder tree;
     tree.mirror(BOOK_SAMPLE_DIR);
     const std::string backdrop = "Spines/grevel/p1/spine_grevel_p1_backg.json";
@@ -75,11 +76,11 @@ TEST_F(Book, TitlePageStepsOtherThanTheTitleWaitForTheirEndEvenWithATitleEvent) 
     tree.put(backdrop, json);
 
     openStory(1, {.assets = tree.path()});
-    play("mark; press rightButton; wait 0.5; press rightButton; wait 1");
-    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap1 once"));
-    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap2"));
-    play("wait 4; mark; press rightButton; wait 0.5");
-    EXPECT_THAT(trace, Has("animation spine_grevel_p1_backg 0 tap2 once"));
+    play("mark; press rightButton; wait 0.5; press rightButton; wait 0.5; press rightButton; wait 0.5");
+    EXPECT_THAT(trace, HasInOrder("animation spine_grevel_p1_backg 0 tap1 once",
+                                  "animation spine_grevel_p1_backg 0 tap2 once"));
+    // tap2 keys no "title": it holds the page until its end.
+    EXPECT_THAT(trace, Lacks("animation spine_grevel_p1_backg 0 tap3"));
 }
 
 TEST_F(Book, TitlePageStepsBackThroughItsTextsAndThenOffThePage) {

@@ -21,11 +21,15 @@ void View_greyfallow_P1_background::setPageForward(Callback done, int step) {
     if (step == 0)
         return wait(std::move(done), 2.6s);
     const TrackEntry entry = spine->play(0, fmt::format("tap{}", step));
-    // The title step answers at its event alone, the others at their end alone: the page counts on one call a step.
+    // The title step answers at its event alone. The others answer at their end, and at a "title" that they happen
+    // to key, which they do not wait for.
     if (step == 3)
-        whenEvent(entry, "title", [done = std::move(done)] { callIfSet(done); });
-    else
-        whenEnded(entry, [done = std::move(done)] { callIfSet(done); });
+        return whenEvent(entry, "title", [done = std::move(done)] { callIfSet(done); });
+    whenEnded(entry, [done] { callIfSet(done); });
+    entry.onEvent([done = std::move(done)](std::string_view event) {
+        if (event == "title")
+            callIfSet(done);
+    });
 }
 
 void View_greyfallow_P1_background::setPageBackward(Callback done, int step) {
