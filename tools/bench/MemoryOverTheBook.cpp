@@ -84,25 +84,9 @@ void touchSurface() {
 constexpr double limit = 270;
 
 /// The resident peak over a read of the whole book on the tablet, drawn now and then, above the process with its empty
-/// GL context: one that has drawn a blank frame, and holds nothing of the book. Forward from the first cover, or back
-/// from the last page after jumping there.
-Outcome readThrough(bool back) {
-    SampleBook book;
-    double empty = 0;
-    double emptyHeap = 0;
-    bool peakForgotten = false;
-    if (const auto failure = book.open(standin::DeviceClass::Tablet, [&] {
-            touchSurface();
-            peakForgotten = forgetPeak();
-            empty = megabytesOf("VmRSS");
-            emptyHeap = holding("").heap;
-        }))
-        return {.failure = failure};
-    if (!peakForgotten)
-        return {.failure = "the kernel does not let the peak be reset"};
-    if (back)
-        if (const auto failure = book.jumpTo(bench::lastPage()))
-            return {.failure = failure};
+/// GL context: one that has drawn a blank frame, and holds nothing of the book. Forward from the first cover to the
+/// last page, or back from there to the first cover.
+Outcome readThrough(SampleBook& book, bool back, double empty, double emptyHeap) {
     const Place end = back ? Place{1, 1} : bench::lastPage();
     fmt::print("\nRead {} on the tablet:\n",
                back ? "back from the last page to the first cover" : "forward from the first cover to the last page");
@@ -171,12 +155,29 @@ Outcome readThrough(bool back) {
                          {prefix + "most_textures_mb", megabytes(mostTextures.first)}}};
 }
 
-/// Each read in a process of its own, whose peak the kernel keeps apart from the other's and the program's.
+/// Both reads in this process, one after the other: a forked child's empty context would lack the library pages it
+/// has not touched yet, and count them into its peak as they fault in.
 void memoryOverTheBook(benchmark::State& state) {
+    SampleBook book;
+    double empty = 0;
+    double emptyHeap = 0;
+    bool peakForgotten = false;
+    if (const auto failure = book.open(standin::DeviceClass::Tablet, [&] {
+            touchSurface();
+            peakForgotten = forgetPeak();
+            empty = megabytesOf("VmRSS");
+            emptyHeap = holding("").heap;
+        }))
+        return state.SkipWithError(failure->c_str());
+    if (!peakForgotten)
+        return state.SkipWithError("the kernel does not let the peak be reset");
     Outcome outcome;
     for ([[maybe_unused]] auto iteration : state)
         for (const bool back : {false, true}) {
-            const Outcome read = bench::inOwnProcess([back] { return readThrough(back); });
+            // Back from the last page, above the same empty context, with whatever the read forward left.
+            if (back)
+                forgetPeak();
+            const Outcome read = readThrough(book, back, empty, emptyHeap);
             outcome.counters.insert(read.counters.begin(), read.counters.end());
             if ((outcome.failure = read.failure))
                 break;
