@@ -154,7 +154,13 @@ struct PngReader {
         [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
 
-    PngReader() = default;
+    PngReader() {
+        // Texts are never shown, and a file within the download limit may hold a thousand compressed ones of megabytes
+        // each, which libpng would inflate one by one before the first row: they are skipped unread.
+        static constexpr png_byte texts[] = "tEXt\0zTXt\0iTXt";
+        if (png)
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, texts, 3);
+    }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -351,12 +357,17 @@ std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
             return std::nullopt;
         return std::pair{header->width, header->height};
     }
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+    // Read as a decoding reads it, so that what a decoding skips is skipped here too.
+    const PngReader reader;
+    PngInput input{bytes.data(), bytes.size(), nullptr};
+    PngHeader header;
+    if (!reader.info)
         return std::nullopt;
-    return std::pair{static_cast<int>(std::min<png_uint_32>(png.width, INT_MAX)),
-                     static_cast<int>(std::min<png_uint_32>(png.height, INT_MAX))};
+    png_set_read_fn(reader.png, &input, readPngInput);
+    if (!readPngHeader(reader.png, reader.info, &header))
+        return std::nullopt;
+    return std::pair{static_cast<int>(std::min<png_uint_32>(header.width, INT_MAX)),
+                     static_cast<int>(std::min<png_uint_32>(header.height, INT_MAX))};
 }
 
 std::optional<Image> Image::fromFile(std::string_view path) {

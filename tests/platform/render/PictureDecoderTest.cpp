@@ -8,6 +8,7 @@
 
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -251,6 +252,44 @@ TEST_F(Pictures, APngIsReadNoFurtherThanItsRows) {
         pictures::runningOn(pictures::pngOf(small, rgba), std::uint64_t{16} << 30, &rowsEnd, &dataEnd);
     EXPECT_GT(bomb.size(), 16u << 20);
     EXPECT_FALSE(decodedWithout(bomb, rowsEnd, dataEnd));
+}
+
+// Compressed texts before the rows, a hundred of 7 MB each in 700 kB of file: libpng would inflate every one and keep
+// it until the reader is gone, for the header alone as for a decoding.
+TEST_F(Pictures, APngsTextsAreSkippedUnread) {
+    const png_image small{.version = PNG_IMAGE_VERSION, .width = 10, .height = 10, .format = PNG_FORMAT_RGBA};
+    const std::vector<std::uint8_t> pixels(4 * 10 * 10, 0x80);
+    const std::string plain = pictures::pngOf(small, pixels);
+    const std::string text(7'000'000, 'x');
+    std::string deflated(compressBound(text.size()), '\0');
+    uLongf length = deflated.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &length, reinterpret_cast<const Bytef*>(text.data()),
+                        text.size(), 9),
+              Z_OK);
+    deflated.resize(length);
+    std::vector<pictures::Chunk> chunks = pictures::chunksOf(plain);
+    for (int index = 0; index < 100; ++index) {
+        const std::string key = fmt::format("Comment {}", index);
+        const bool international = index % 2 == 1;
+        chunks.insert(chunks.begin() + 1,
+                      {international ? "iTXt" : "zTXt",
+                       key + (international ? std::string("\0\1\0\0\0", 5) : std::string("\0\0", 2)) + deflated});
+    }
+    const std::string texts = pictures::pngOfChunks(chunks);
+    const auto expected = Image::decode(plain);
+    ASSERT_TRUE(expected);
+
+    const auto peakMemory = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return std::size_t(usage.ru_maxrss) << 10;
+    };
+    const std::size_t before = peakMemory();
+    EXPECT_EQ(Image::measure(texts), std::pair(10, 10));
+    const auto image = Image::decode(texts);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(std::memcmp(image->data(), expected->data(), sizeof(Rgba) * 10 * 10), 0);
+    EXPECT_LT(peakMemory() - before, std::size_t{100} << 20) << "the texts were inflated";
 }
 
 // As every viewer shows them: the library reads past such damage with a warning.
