@@ -9,6 +9,7 @@
 #include "files/Settings.h"
 #include "particles/ParticleSystem.h"
 #include "physics/PhysicsWorld.h"
+#include "render/PictureDecoder.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
 #include "scene/Screen.h"
@@ -456,7 +457,7 @@ TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOneWhole) {
 }
 
 // Each banner is a 25 MB texture, within the tablet's bound. The open menu holds the one shown and the next, and the
-// rotation does not gather the others until the next page.
+// rotation does not gather the others until the next page, nor freezes a frame to decode one.
 TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMost) {
     LoopbackServer server;
     server.serve("img/large", {.body = blackPng(4096, 1536)});
@@ -470,6 +471,12 @@ TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMos
     start({.chapter = storyChapter, .page = 33, .contentServer = server.url()});
     play("await network; await rest");
     openMenu();
+
+    // Each next banner decodes off the main thread ahead of its change.
+    int decodedHere = 0;
+    const auto taking = PictureDecoder::instance().taken.subscribe([&](std::string_view path, bool queued) {
+        decodedHere += !queued && path.find("/banners/") != std::string_view::npos;
+    });
 
     constexpr std::size_t bannerBytes = std::size_t{4} * 4096 * 1536;
     const std::size_t opened = Texture::usage().bytes;
@@ -485,6 +492,7 @@ TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMos
     EXPECT_GE(changes, 12) << "every banner came round";
     // The menu as it opened held two of them.
     EXPECT_LE(most, opened + bannerBytes);
+    EXPECT_EQ(decodedHere, 0);
 }
 
 // A feed may name more pictures than the process has descriptors: the book stores its first few only, and can still

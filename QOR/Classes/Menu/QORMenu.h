@@ -5,6 +5,7 @@
 #include "Menu/QORScrollView.h"
 #include "Model/QORLabels.h"
 #include "Online/QORBannerImageModel.h"
+#include "render/PictureDecoder.h"
 #include "scene/DrawNode.h"
 #include "scene/RenderTexture.h"
 #include "ui/Button.h"
@@ -146,6 +147,8 @@ public:
     // Banner
     virtual void changeBannerImage();
     virtual void onBannerChangeImageFinished();
+    void showNextBanner();
+    void decodeBannerAhead(std::vector<std::string> paths);
 
     // The page under the menu
     virtual void controlScenePhysics(bool pause);
@@ -251,6 +254,7 @@ protected:
     QORBannerImageModel nextBanner;
     engine::Sprite* bannerFront = nullptr;
     engine::Sprite* bannerBack = nullptr;
+    std::optional<engine::PictureDecoder::Batch> bannerAhead;
 
     float screenshotDivisor = 4;
     engine::PixelFormat screenshotPixelFormat = engine::PixelFormat::Rgb565;

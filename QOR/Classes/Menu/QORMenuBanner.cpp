@@ -41,9 +41,12 @@ void QORMenu::loadBannerImages() {
     if (!bannerImageButton)
         return;
     currentBanner = bannerManager->nextImage();
-    bannerFront = bannerSprite(pictureOf(currentBanner, *bannerManager));
     nextBanner = bannerManager->nextImage();
+    // The two decode side by side.
+    decodeBannerAhead({currentBanner.getPath(), nextBanner.getPath()});
+    bannerFront = bannerSprite(pictureOf(currentBanner, *bannerManager));
     bannerBack = bannerSprite(pictureOf(nextBanner, *bannerManager));
+    bannerAhead.reset();
     bannerImageButton->addChild(bannerBack);
     bannerImageButton->addChild(bannerFront);
 }
@@ -51,8 +54,24 @@ void QORMenu::loadBannerImages() {
 void QORMenu::changeBannerImage() {
     if (!bannerFront)
         return;
-    bannerFront->run(
-        sequence(delay(bannerDelay), fadeOut(bannerFadeDuration), call([this] { onBannerChangeImageFinished(); })));
+    // Decoded while the banner shown stands, and made a texture just before its fade.
+    decodeBannerAhead({nextBanner.getPath()});
+    bannerFront->run(sequence(delay(bannerDelay), call([this] { showNextBanner(); }), fadeOut(bannerFadeDuration),
+                              call([this] { onBannerChangeImageFinished(); })));
+}
+
+void QORMenu::decodeBannerAhead(std::vector<std::string> paths) {
+    // One too large to be shown is not decoded at all.
+    std::erase_if(paths, [](const std::string& path) { return !QOROnline::isShowableFile(path); });
+    bannerAhead.reset();
+    bannerAhead.emplace(TextureCache::instance().decodeAhead(paths));
+}
+
+void QORMenu::showNextBanner() {
+    if (Ref<Texture> picture = pictureOf(nextBanner, *bannerManager))
+        bannerBack->setFrame(SpriteFrame::of(std::move(picture)));
+    bannerBack->setAnchor({0, 0});
+    bannerAhead.reset();
 }
 
 void QORMenu::onBannerChangeImageFinished() {
@@ -61,9 +80,6 @@ void QORMenu::onBannerChangeImageFinished() {
     bannerFront->setOpacity(255);
     currentBanner = nextBanner;
     nextBanner = bannerManager->nextImage();
-    if (Ref<Texture> picture = pictureOf(nextBanner, *bannerManager))
-        bannerBack->setFrame(SpriteFrame::of(std::move(picture)));
-    bannerBack->setAnchor({0, 0});
     // The open menu holds the pictures of the banner shown and the next, and no more until the next page.
     TextureCache::instance().forget(faded);
     changeBannerImage();

@@ -137,6 +137,8 @@ void QORMenu::hideMenuMainLogic() {
         blurSprite->run(fadeOut(hideMenuDuration));
     if (bannerFront)
         bannerFront->stopAllActions();
+    // A closed menu holds no picture ahead; the next opening decodes it again.
+    bannerAhead.reset();
     if (selectedLanguage != initialLanguage)
         bookModel->setLanguage(selectedLanguage);
 }

@@ -165,11 +165,11 @@ void QORRemoteAdsManager::parseLinksJson(std::string_view text, QORRemoteAdsMode
         return;
     }
     if (feed) {
-        std::vector<std::string> links;
+        Arriving& links = arriving[model->getSlot()];
+        links.version = version;
+        links.links.clear();
         for (const char* key : {"linkA", "linkB", "linkC", "linkD"})
-            links.push_back(QORJson::member<std::string>(*feed, key).value_or(""));
-        model->setLinks(std::move(links));
-        model->setLinksVersion(version);
+            links.links.push_back(QORJson::member<std::string>(*feed, key).value_or(""));
     }
     downloadImageForAdModel(model, "");
 }
@@ -207,6 +207,11 @@ void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool su
     if (!success)
         return;
     log("Saved Ad -> {} for {}", model->getAdName(), model->getSlot());
+    if (const auto links = arriving.find(model->getSlot()); links != arriving.end()) {
+        model->setLinks(std::move(links->second.links));
+        model->setLinksVersion(links->second.version);
+        arriving.erase(links);
+    }
     unsettled.erase(model->getSlot());
     // Only now, so that a slot whose image never came is fetched again at the next start.
     saveDataToPlist(model);

@@ -3,6 +3,7 @@
 #include "Online/QORRemoteAdsModel.h"
 #include "net/Http.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -63,6 +64,13 @@ private:
     /// Slots asked for in this run whose image is neither stored nor known to be current. While there are any, the
     /// cache keeps the language it had, so that a language change is taken up again at the next start.
     std::set<std::string> unsettled;
+    /// New links wait for their ad's image: until it is stored, the slot shows the picture it had, and a tap must
+    /// open that picture's links.
+    struct Arriving {
+        std::vector<std::string> links;
+        int version = 0;
+    };
+    std::map<std::string, Arriving, std::less<>> arriving;
     /// Answers for an earlier manager find this one changed.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

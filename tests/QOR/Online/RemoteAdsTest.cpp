@@ -219,3 +219,19 @@ TEST_F(RemoteAds, ALinksFeedWithoutAVersionOrALinkStillBringsTheAdWhenNothingIsC
             << row.feed;
     }
 }
+
+// The slot's picture stays until the new ad's has been stored, and so do the links a tap opens.
+TEST_F(RemoteAds, ATapOpensTheLinksOfThePictureShownUntilTheNewAdsPictureIsStored) {
+    restart();
+    serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"left": "fox", "right": "fox"}}})");
+    serve("remoteAds_inApp/fox/ad_fox_ipad_en.jpg", "", 500);
+    restart();
+    EXPECT_EQ(file("remoteAds/left.jpg"), "owl en v1");
+    EXPECT_THAT(manager->getLinksForSlotAndTap("left", 0), StartsWith("https://a.example/owl?"));
+    EXPECT_THAT(manager->getLinksForSlotAndTap("right", 0), StartsWith("https://a.example/fox?"));
+
+    serveAd("fox", 1);
+    restart();
+    EXPECT_EQ(file("remoteAds/left.jpg"), "fox en v1");
+    EXPECT_THAT(manager->getLinksForSlotAndTap("left", 0), StartsWith("https://a.example/fox?"));
+}

@@ -93,14 +93,20 @@ TEST_F(FileSystem, RemovingNeverReachesIntoTheAssetTree) {
     EXPECT_FALSE(files::exists(data / "banners/c.jpg"));
 }
 
-// Where a folder really lies decides, through links and "..": what cannot be deleted is not written either.
+// Where a folder really lies decides, through links and "..": what cannot be deleted is not written either, and a link
+// that stays inside is as good as its target.
 TEST_F(FileSystem, WritingAndDeletingKeepToTheSameFolders) {
     const TemporaryFolder elsewhere;
     std::filesystem::create_directory_symlink(elsewhere.path(), data / "link");
     data.put("inside/a", "");
+    std::filesystem::create_directory_symlink(data / "inside", data / "alias");
     const std::string climbing = std::filesystem::relative(elsewhere / "a", data.path());
-    for (const auto& [path, writable] : std::vector<std::pair<std::string, bool>>{
-             {"inside/a", true}, {"b", true}, {"link/a", false}, {"inside/../link/a", false}, {climbing, false}}) {
+    for (const auto& [path, writable] : std::vector<std::pair<std::string, bool>>{{"inside/a", true},
+                                                                                  {"b", true},
+                                                                                  {"alias/c", true},
+                                                                                  {"link/a", false},
+                                                                                  {"inside/../link/a", false},
+                                                                                  {climbing, false}}) {
         EXPECT_EQ(files::isWritableFolder(files::folderOf(path)), writable) << path;
         EXPECT_EQ(files::write(path, "x"), writable) << path;
         EXPECT_EQ(files::remove(path), writable) << path;
