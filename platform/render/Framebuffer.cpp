@@ -25,6 +25,8 @@ void Framebuffer::bind(bool withStencil) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->bind(), 0);
 
     if (withStencil && !stencil) {
+        // Asked for once the framebuffer is drawn into, as when a clip begins halfway through a page.
+        Renderer::awaitTargetChange();
         const Size size = color->size();
         stencil.generate();
         glBindRenderbuffer(GL_RENDERBUFFER, stencil);

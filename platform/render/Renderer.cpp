@@ -235,13 +235,18 @@ void Renderer::pop() {
 void Renderer::bindFramebuffer(unsigned name) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    // A software driver records draws into a list, hands it to its drawing threads at each change of target, and
-    // records on into the first list that is already drawn, or else a new one. A list lets go of the textures it
-    // sampled only when it is recorded into again, and the lists beyond the first seldom are: each would keep a left
-    // page's pictures for many pages. Waiting here keeps every frame in the first list.
     if (static_cast<unsigned>(bound) != name)
-        glFinish();
+        awaitTargetChange();
     glBindFramebuffer(GL_FRAMEBUFFER, name);
+}
+
+void Renderer::awaitTargetChange() {
+    // A software driver records draws into a list, hands it to its drawing threads at each change of target (another
+    // framebuffer, or a buffer attached to the bound one), and records on into the first list that is already drawn,
+    // or else a new one. A list lets go of the textures it sampled only when it is recorded into again, and the lists
+    // beyond the first seldom are: each would keep a left page's pictures for many pages. Waiting here keeps every
+    // frame in the first list.
+    glFinish();
 }
 
 void Renderer::applyState() {

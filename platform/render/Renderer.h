@@ -83,6 +83,8 @@ public:
     /// Binds a framebuffer, 0 for the host's surface. Any other binding of one goes through here, for the wait that
     /// a change of target takes (see the definition).
     static void bindFramebuffer(unsigned name);
+    /// That wait, for a change to the bound framebuffer itself, such as a buffer attached to it once drawn into.
+    static void awaitTargetChange();
 
 private:
     struct State {

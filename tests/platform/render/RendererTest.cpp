@@ -11,6 +11,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <functional>
+
 using namespace engine;
 using namespace testing;
 
@@ -78,6 +80,36 @@ class Scissored : public Node {
     void visit(Renderer& renderer, const Transform& parentToWorld) override {
         const auto clip = renderer.clipTo(parentToWorld.bounds(boundingBox()));
         Node::visit(renderer, parentToWorld);
+    }
+};
+
+/// A large picture and a render target drawn first in every frame, both gone after some frames.
+class PictureMemory : public Rendering {
+protected:
+    static constexpr int pictureSide = 2048;
+    static constexpr std::size_t pictureBytes = pictureSide * pictureSide * 4;
+
+    /// `place` puts the picture on stage, beside or into the target, which many layers keep the driver busy with.
+    void expectItsMemoryBack(const std::function<void(CapturesFirst&, Sprite*)>& place) {
+        auto* capturing = addTo<CapturesFirst>(scene);
+        for (int layer = 0; layer < 400; ++layer)
+            capturing->layers->addChild(solid({255, 0, 0, 128}));
+        Sprite* big = painted(pictureSide, pictureSide, [](int x, int) { return x % 2 ? red : green; });
+        big->setScale(static_cast<float>(side) / pictureSide);
+        place(*capturing, big);
+        for (int frame = 0; frame < 12; ++frame)
+            shot();
+        const std::size_t drawn = heapInUse();
+
+        big->removeFromParent();
+        capturing->removeFromParent();
+        step();
+        TextureCache::instance().removeUnused();
+        scene->addChild(solid(blue));
+        for (int frame = 0; frame < 12; ++frame)
+            shot();
+        EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held after it has gone";
+        EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue)));
     }
 };
 
@@ -248,29 +280,16 @@ TEST_F(Rendering, EverythingReturnsAfterALostContext) {
     EXPECT_THAT(record, ElementsAre("recreated"));
 }
 
-TEST_F(Rendering, APictureDrawnAfterARenderTargetGivesItsMemoryBackOnceItHasGone) {
-    // Many layers keep the driver busy with the render target while the rest of the frame is recorded.
-    constexpr int pictureSide = 2048;
-    constexpr std::size_t pictureBytes = pictureSide * pictureSide * 4;
-    auto* capturing = addTo<CapturesFirst>(scene);
-    for (int layer = 0; layer < 400; ++layer)
-        capturing->layers->addChild(solid({255, 0, 0, 128}));
-    Sprite* big = painted(pictureSide, pictureSide, [](int x, int) { return x % 2 ? red : green; });
-    big->setScale(static_cast<float>(side) / pictureSide);
-    scene->addChild(big);
-    for (int frame = 0; frame < 12; ++frame)
-        shot();
-    const std::size_t drawn = heapInUse();
+TEST_F(PictureMemory, APictureDrawnAfterARenderTargetGivesItsMemoryBackOnceItHasGone) {
+    expectItsMemoryBack([&](CapturesFirst&, Sprite* big) { scene->addChild(big); });
+}
 
-    capturing->removeFromParent();
-    big->removeFromParent();
-    step();
-    TextureCache::instance().removeUnused();
-    scene->addChild(solid(blue));
-    for (int frame = 0; frame < 12; ++frame)
-        shot();
-    EXPECT_LT(heapInUse() + pictureBytes / 2, drawn) << "the picture's storage is held after it has gone";
-    EXPECT_THAT(quartersAt(shot()), Each(isAbout(blue)));
+TEST_F(PictureMemory, APictureDrawnIntoARenderTargetAfterAClipBeganThereGivesItsMemoryBackOnceItHasGone) {
+    // The clip's stencil is attached to the target once it has been drawn into.
+    expectItsMemoryBack([](CapturesFirst& capturing, Sprite* big) {
+        big->setPosition(wholeArea.center());
+        capturing.layers->addChild(clipped(big, solid(dark, {{}, {50, 50}})));
+    });
 }
 
 TEST_F(Rendering, TexturesMadeAheadOfASceneComeBackAfterALostContext) {
