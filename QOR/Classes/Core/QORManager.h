@@ -43,10 +43,10 @@ public:
     void loadExtraScene(std::string_view name, TurnDirection direction);
     /// While the reader rests on a page with the menu closed, the pictures of the page that the reader is likely to
     /// turn to decode, so that the turn to it need not wait for them: the page before it once the reader has turned
-    /// back twice in a row, or first thing after a start or a jump; else the page after it, since a turn back to the
-    /// page just left forward is a re-reading; at an end of the book the only neighbour. One page only, since a second
-    /// beside the page on stage would hold more than any turn does. Called when a page comes to rest and when the
-    /// menu has closed.
+    /// back twice in a row, or back as the first turn after a start or a jump; else the page after it, since a turn
+    /// back to the page just left forward is a re-reading; at an end of the book the only neighbour. One page only,
+    /// since a second beside the page on stage would hold more than any turn does. Called when a page comes to rest and
+    /// when the menu has closed.
     void decodeNextPageAhead();
     /// The reader has begun a turn that way (pressed an arrow, is swiping): the page that way decodes from now on, in
     /// place of the other, before the turn is asked for.
