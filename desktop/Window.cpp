@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "base/Log.h"
+#include "render/DriverThreads.h"
 
 namespace desktop {
 namespace {
@@ -27,6 +28,7 @@ std::unique_ptr<Window> Window::open(engine::Size frame, const engine::SurfaceAt
     // The library links against GLES, whose calls reach a context made through EGL.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    engine::leaveTheMainThreadAProcessor();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
 

@@ -1,5 +1,7 @@
 #include "drive/OffscreenContext.h"
 
+#include "render/DriverThreads.h"
+
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -7,6 +9,7 @@
 namespace drive {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height) {
+    engine::leaveTheMainThreadAProcessor();
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
         return nullptr;
