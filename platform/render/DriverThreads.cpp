@@ -1,6 +1,5 @@
 #include "render/DriverThreads.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -8,8 +7,9 @@
 namespace engine {
 
 void leaveTheMainThreadAProcessor() {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    ::setenv("LP_NUM_THREADS", std::to_string(std::max(processors - 1, 1)).c_str(), 0);
+    // Unknown, the driver's own count stands.
+    if (const int processors = static_cast<int>(std::thread::hardware_concurrency()); processors > 1)
+        ::setenv("LP_NUM_THREADS", std::to_string(processors - 1).c_str(), 0);
 }
 
 } // namespace engine
