@@ -178,12 +178,15 @@ TEST_F(Book, ReadingBackwardsTheNextBackTurnFindsThePageBeforeDecodedAhead) {
     };
     open({.chapter = storyChapter, .page = 31});
     play("read-back; await rest");
+    const std::string heldAt30 = engine::sceneAheadPath();
     const PictureDecoder::Ahead ahead = picturesAheadOnceDecoded();
     EXPECT_GT(ahead.decoded, 2) << "page 29";
     EXPECT_EQ(ahead.pending, 0);
 
     engine::dropSceneAhead();
     const std::size_t withNothingAhead = decodedByTheTurn();
+    EXPECT_EQ(heldAt30, QORManager::sharedQORManager()->pathForSceneOfPage())
+        << "the first turn back from a page opened";
     play("await rest; read-on; await rest; read-on; await rest; read-on; await rest");
     ASSERT_EQ(placeNow(), (Place{storyChapter, 32}));
     play("read-back; await rest; read-back; await rest");

@@ -1,0 +1,77 @@
+#include "render/DriverThreads.h"
+
+#include <sched.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace testing;
+
+namespace {
+
+/// Holds the calling thread to its first `count` processors and clears the setting, and puts both back after.
+class HeldToProcessors {
+public:
+    explicit HeldToProcessors(int count) {
+        sched_getaffinity(0, sizeof before, &before);
+        if (const char* set = std::getenv(name))
+            setting = set;
+        cpu_set_t held;
+        CPU_ZERO(&held);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
+            if (CPU_ISSET(cpu, &before)) {
+                CPU_SET(cpu, &held);
+                ++taken;
+            }
+        sched_setaffinity(0, sizeof held, &held);
+        unsetenv(name);
+    }
+    ~HeldToProcessors() {
+        sched_setaffinity(0, sizeof before, &before);
+        if (setting)
+            setenv(name, setting->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    HeldToProcessors(const HeldToProcessors&) = delete;
+    HeldToProcessors& operator=(const HeldToProcessors&) = delete;
+
+    static constexpr const char* name = "LP_NUM_THREADS";
+
+private:
+    cpu_set_t before{};
+    std::optional<std::string> setting;
+};
+
+std::optional<std::string> driverThreads() {
+    const char* set = std::getenv(HeldToProcessors::name);
+    return set ? std::optional<std::string>(set) : std::nullopt;
+}
+
+} // namespace
+
+// Counted from the machine, a process held to two processors would hand the driver all but one of the machine's.
+TEST(DriverThreads, LeaveOneOfTheProcessorsThisProcessMayRunOnAndNeverOverrideASetting) {
+    cpu_set_t mine;
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    if (CPU_COUNT(&mine) < 3)
+        GTEST_SKIP() << "held to fewer than three processors, as the cases below are";
+
+    {
+        const HeldToProcessors held(2);
+        engine::leaveTheMainThreadAProcessor();
+        EXPECT_EQ(driverThreads(), "1");
+    }
+    {
+        const HeldToProcessors held(1);
+        engine::leaveTheMainThreadAProcessor();
+        EXPECT_EQ(driverThreads(), std::nullopt) << "on one processor the driver's own count stands";
+    }
+    {
+        const HeldToProcessors held(2);
+        setenv(HeldToProcessors::name, "5", 1);
+        engine::leaveTheMainThreadAProcessor();
+        EXPECT_EQ(driverThreads(), "5");
+    }
+}
