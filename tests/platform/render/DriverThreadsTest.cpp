@@ -27,6 +27,11 @@ public:
         sched_setaffinity(0, sizeof held, &held);
         unsetenv(name);
     }
+    /// Whether the thread runs on the processors asked for: a sandbox may refuse the change.
+    static bool heldTo(int count) {
+        cpu_set_t now;
+        return sched_getaffinity(0, sizeof now, &now) == 0 && CPU_COUNT(&now) == count;
+    }
     ~HeldToProcessors() {
         sched_setaffinity(0, sizeof before, &before);
         if (setting)
@@ -55,21 +60,25 @@ std::optional<std::string> driverThreads() {
 TEST(DriverThreads, LeaveOneOfTheProcessorsThisProcessMayRunOnAndNeverOverrideASetting) {
     cpu_set_t mine;
     ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
-    if (CPU_COUNT(&mine) < 3)
-        GTEST_SKIP() << "held to fewer than three processors, as the cases below are";
+    if (CPU_COUNT(&mine) < 2)
+        GTEST_SKIP() << "this process runs on one processor only";
 
     {
         const HeldToProcessors held(2);
+        if (!HeldToProcessors::heldTo(2))
+            GTEST_SKIP() << "the thread cannot be held to some of its processors here";
         engine::leaveTheMainThreadAProcessor();
         EXPECT_EQ(driverThreads(), "1");
     }
     {
         const HeldToProcessors held(1);
+        ASSERT_TRUE(HeldToProcessors::heldTo(1));
         engine::leaveTheMainThreadAProcessor();
         EXPECT_EQ(driverThreads(), std::nullopt) << "on one processor the driver's own count stands";
     }
     {
         const HeldToProcessors held(2);
+        ASSERT_TRUE(HeldToProcessors::heldTo(2));
         setenv(HeldToProcessors::name, "5", 1);
         engine::leaveTheMainThreadAProcessor();
         EXPECT_EQ(driverThreads(), "5");
