@@ -6,17 +6,21 @@
 #include <optional>
 #include <string>
 
-using namespace testing;
-
 namespace {
+
+constexpr const char* driverThreadsSetting = "LP_NUM_THREADS";
+
+std::optional<std::string> driverThreads() {
+    const char* set = std::getenv(driverThreadsSetting);
+    return set ? std::optional<std::string>(set) : std::nullopt;
+}
 
 /// Holds the calling thread to its first `count` processors and clears the setting, and puts both back after.
 class HeldToProcessors {
 public:
     explicit HeldToProcessors(int count) {
         sched_getaffinity(0, sizeof before, &before);
-        if (const char* set = std::getenv(name))
-            setting = set;
+        setting = driverThreads();
         cpu_set_t held;
         CPU_ZERO(&held);
         for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
@@ -25,7 +29,7 @@ public:
                 ++taken;
             }
         sched_setaffinity(0, sizeof held, &held);
-        unsetenv(name);
+        unsetenv(driverThreadsSetting);
     }
     /// Whether the thread runs on the processors asked for: a sandbox may refuse the change.
     static bool heldTo(int count) {
@@ -35,24 +39,17 @@ public:
     ~HeldToProcessors() {
         sched_setaffinity(0, sizeof before, &before);
         if (setting)
-            setenv(name, setting->c_str(), 1);
+            setenv(driverThreadsSetting, setting->c_str(), 1);
         else
-            unsetenv(name);
+            unsetenv(driverThreadsSetting);
     }
     HeldToProcessors(const HeldToProcessors&) = delete;
     HeldToProcessors& operator=(const HeldToProcessors&) = delete;
-
-    static constexpr const char* name = "LP_NUM_THREADS";
 
 private:
     cpu_set_t before{};
     std::optional<std::string> setting;
 };
-
-std::optional<std::string> driverThreads() {
-    const char* set = std::getenv(HeldToProcessors::name);
-    return set ? std::optional<std::string>(set) : std::nullopt;
-}
 
 } // namespace
 
@@ -79,7 +76,7 @@ TEST(DriverThreads, LeaveOneOfTheProcessorsThisProcessMayRunOnAndNeverOverrideAS
     {
         const HeldToProcessors held(2);
         ASSERT_TRUE(HeldToProcessors::heldTo(2));
-        setenv(HeldToProcessors::name, "5", 1);
+        setenv(driverThreadsSetting, "5", 1);
         engine::leaveTheMainThreadAProcessor();
         EXPECT_EQ(driverThreads(), "5");
     }
