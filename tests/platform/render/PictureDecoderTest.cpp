@@ -50,6 +50,13 @@ protected:
     std::vector<std::string> names;
 };
 
+/// The most memory that this process has held at once.
+std::size_t peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::size_t(usage.ru_maxrss) << 10;
+}
+
 } // namespace
 
 TEST_F(Pictures, PremultiplyingRoundsEveryChannelAsModulateDoes) {
@@ -280,11 +287,6 @@ TEST_F(Pictures, APngsTextsAreSkippedUnread) {
     const auto expected = Image::decode(plain);
     ASSERT_TRUE(expected);
 
-    const auto peakMemory = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return std::size_t(usage.ru_maxrss) << 10;
-    };
     const std::size_t before = peakMemory();
     EXPECT_EQ(Image::measure(texts), std::pair(10, 10));
     const auto image = Image::decode(texts);
@@ -565,11 +567,6 @@ TEST_F(Pictures, APngsColourProfilesAndPalettesAreSkippedUnread) {
         const auto expected = Image::decode(pictures::pngOfChunks(plain));
         ASSERT_TRUE(expected);
 
-        const auto peakMemory = [] {
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            return std::size_t(usage.ru_maxrss) << 10;
-        };
         const std::size_t memoryBefore = peakMemory();
         const std::uint64_t inflatedBefore = inflatedBytes;
         EXPECT_EQ(Image::measure(file), std::pair(int(side), int(side))) << name;
