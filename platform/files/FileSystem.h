@@ -41,7 +41,8 @@ std::optional<std::string> read(std::string_view path);
 bool isWritableFolder(std::string_view path);
 
 /// Replaces the file whole or not at all, even when the process is killed meanwhile. Its folder must exist and be
-/// writable.
+/// writable. The drafts that a killed process left in a folder go at this process's first write into it, or at its
+/// creation; no other file is touched.
 bool write(std::string_view path, std::string_view bytes);
 
 /// Creates the folder and its parents, unless it is not writable. True when it exists afterwards.

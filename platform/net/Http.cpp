@@ -147,11 +147,13 @@ private:
         return count;
     }
 
-    /// Bytes sent count too: a large body may take a while to go.
-    static int progress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+    /// Hears every byte of a body, also of a redirect's, which the transfer library reads and drops without handing
+    /// it on; and bytes sent, as a large body may take a while to go. Both counts start again at a redirect, so any
+    /// change is news.
+    static int progress(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
         auto& self = *static_cast<Transfer*>(context);
-        if (sent > self.sent) {
-            self.sent = sent;
+        if (std::pair(received, sent) != self.counted) {
+            self.counted = {received, sent};
             self.lastProgress = Clock::now();
         }
         return 0;
@@ -161,7 +163,8 @@ private:
     Request request;
     Completion completion;
     std::string received;
-    curl_off_t sent = 0;
+    /// Bytes of the body received and sent, as the transfer library last counted them.
+    std::pair<curl_off_t, curl_off_t> counted{0, 0};
     Clock::time_point lastProgress;
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
