@@ -4,11 +4,11 @@
 #include "device/Host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -159,13 +159,32 @@ std::optional<std::string> read(std::string_view path) {
         return std::nullopt;
     }
 
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    std::string bytes(std::max<std::streamoff>(stream.tellg(), 0), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) {
+    std::optional<std::string> bytes = readQuietly<std::string>(file);
+    if (!bytes)
         log("Cannot read {}", withinAssets(path));
-        return std::nullopt;
-    }
     return bytes;
+}
+
+bool readWhole(const std::string& fullPath, std::size_t largest, const std::function<char*(std::size_t size)>& room) {
+    const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    bool whole =
+        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::cmp_less_equal(status.st_size, largest);
+    if (whole) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        char* const bytes = room(size);
+        for (std::size_t done = 0; whole && done < size;) {
+            const ssize_t count = ::read(descriptor, bytes + done, size - done);
+            if (count > 0)
+                done += static_cast<std::size_t>(count);
+            else
+                whole = count < 0 && errno == EINTR;
+        }
+    }
+    ::close(descriptor);
+    return whole;
 }
 
 bool write(std::string_view path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include "net/Url.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <atomic>
@@ -89,6 +90,7 @@ public:
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &Transfer::openSocket);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
@@ -140,6 +142,11 @@ private:
         self.received.append(bytes, count);
         self.lastProgress = Clock::now();
         return count;
+    }
+
+    /// As the transfer library would, but closed on exec, so that no program that the book starts holds a connection.
+    static curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     }
 
     static std::size_t receiveHeader(char*, std::size_t, std::size_t count, void* context) {

@@ -1,6 +1,7 @@
 #include "net/Http.h"
 
 #include "net/Url.h"
+#include "support/Descriptors.h"
 #include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
 #include "support/ObservedLines.h"
@@ -8,7 +9,11 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <fstream>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 
 using namespace engine;
@@ -197,18 +202,19 @@ public:
         if (::bind(descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(descriptor, 4) != 0 ||
             ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             throw std::runtime_error("Cannot listen on loopback");
-        port = ntohs(address.sin_port);
+        number = ntohs(address.sin_port);
     }
     Listener(const Listener&) = delete;
     ~Listener() { ::close(descriptor); }
 
     /// Ends in "/".
-    std::string url() const { return fmt::format("http://127.0.0.1:{}/", port); }
+    std::string url() const { return fmt::format("http://127.0.0.1:{}/", number); }
+    int port() const { return number; }
 
     const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 
 private:
-    int port = 0;
+    int number = 0;
 };
 
 /// Answers one request with a redirect whose body comes a byte every `pace`, on a connection that it would keep for
@@ -285,4 +291,41 @@ TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
         EXPECT_EQ(response.error, row.error) << response.tag;
         EXPECT_EQ(response.body, row.error.empty() ? body : "") << response.tag;
     }
+}
+
+namespace {
+
+/// The socket of this host's connection to that port of 127.0.0.1, as its descriptors name it; empty when there is
+/// none.
+std::string connectionTo(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    const std::string remote = fmt::format("0100007F:{:04X}", port);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, peer, skipped, inode;
+        fields >> slot >> local >> peer;
+        for (int field = 0; field < 6; ++field)
+            fields >> skipped;
+        if (fields >> inode && peer == remote)
+            return fmt::format("socket:[{}]", inode);
+    }
+    return "";
+}
+
+} // namespace
+
+// A program that the book starts, such as a browser for a link, may run for long after.
+TEST(Http, AConnectionIsClosedOnExec) {
+    const Listener mute;
+    http::send({.url = mute.url(), .stallLimit = 300ms}, nullptr);
+    // The listener has a connection to take once the transfer's socket has reached it.
+    pollfd waiting{.fd = mute.descriptor, .events = POLLIN, .revents = 0};
+    ASSERT_EQ(::poll(&waiting, 1, 3000), 1);
+    const std::string connection = connectionTo(mute.port());
+    ASSERT_THAT(connection, Not(IsEmpty()));
+    EXPECT_THAT(openDescriptors(), Contains(connection));
+    EXPECT_THAT(inheritedDescriptors(), Not(Contains(connection)));
+    finishBackgroundWork();
 }
