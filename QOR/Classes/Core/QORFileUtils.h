@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,13 @@ public:
     /// Makes the folder of a store in the data folder. False, said in one line, when it leads elsewhere, as through a
     /// link: nothing is written there, nor deleted.
     static bool createStoreFolder(std::string_view path);
+
+    /// Deletes the files of a store folder that its cache does not name, as a killed or failed run may leave them, and
+    /// says how many in one line. Folders and hidden names (drafts of writes under way) are left alone.
+    static void removeLeftovers(std::string_view folder, const std::set<std::string, std::less<>>& named);
+
+    /// The size of the file, or 0 when there is none.
+    static std::uintmax_t sizeOf(std::string_view path);
 
     /// Writes the file whole or not at all.
     static bool writeToFile(std::string_view data, std::string_view path);

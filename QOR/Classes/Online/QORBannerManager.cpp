@@ -41,6 +41,31 @@ QORBannerManager::QORBannerManager() {
     createBannersFolder();
     cachePath = files::writableFolder() + std::string(PLIST_FILENAME);
     localList.reset(QORBannerModel::createBannerFromPlist(cachePath, bannersFolder));
+    if (canStore)
+        keepTheFolderWithinItsBounds();
+}
+
+void QORBannerManager::keepTheFolderWithinItsBounds() {
+    // An earlier build may have cached more than the bounds allow; its first banners are kept, as a feed's are.
+    std::vector<std::string> beyond;
+    std::set<std::string, std::less<>> named;
+    std::uintmax_t bytes = 0;
+    for (const auto& [name, entry] : localList->getImagesContainer()) {
+        const std::string file = entry["file_name"].asString();
+        bytes += QORFileUtils::sizeOf(bannersFolder + file);
+        if (!beyond.empty() || named.size() == maxBanners || bytes > maxFolderBytes)
+            beyond.push_back(name);
+        else
+            named.insert(file);
+    }
+    for (const std::string& name : beyond)
+        localList->dropImage(name);
+    if (!beyond.empty()) {
+        log("Left out {} stored banners beyond the bounds of the banners folder", beyond.size());
+        localList->writeToPlist(cachePath);
+    }
+    // What a run stored before it was killed or failed is named by no cache: it would stay for good.
+    QORFileUtils::removeLeftovers(bannersFolder, named);
 }
 
 void QORBannerManager::createBannersFolder() {

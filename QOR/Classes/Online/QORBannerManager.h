@@ -31,7 +31,8 @@ public:
 
     const std::string& getBannersFolder() const { return bannersFolder; }
 
-    /// What one feed can make the book store: its first banners within both bounds are kept.
+    /// What one feed can make the book store: its first banners within both bounds are kept. The folder holds no more
+    /// at the start of every run, whatever the last one stored before it failed or was killed.
     static constexpr std::size_t maxBanners = 32;
     static constexpr std::size_t maxFolderBytes = 64 << 20;
 
@@ -42,6 +43,8 @@ public:
 
 private:
     void createBannersFolder();
+    /// The folder holds the cached banners only, within the bounds, whatever an earlier run stored or left.
+    void keepTheFolderWithinItsBounds();
     void createBannerFromJson(std::function<void(QORBannerModel*)> callback);
     void sendJsonHttpRequest();
     enum class Request { Feed, Image };
