@@ -69,6 +69,7 @@ void QORRemoteAdsManager::readCache() {
     cacheExisted = files::entryAt(cachePath) == files::Entry::File;
     if (!cacheExisted)
         return;
+    std::vector<std::string> cached;
     const Value content = readPropertyList(cachePath);
     for (const auto& [key, entry] : content.asDictionary()) {
         if (key == languageKey && entry.is<std::string>()) {
@@ -79,44 +80,37 @@ void QORRemoteAdsManager::readCache() {
             auto& model = models.emplace_back(std::make_unique<QORRemoteAdsModel>(std::pair{key, entry}));
             // Wherever the file says, the image is written and read in the folder only.
             model->setPath(folder + key + ".jpg");
-            ranked.push_back(key);
+            cached.push_back(key);
         }
     }
+    bounds.rank(std::move(cached));
 }
 
 void QORRemoteAdsManager::keepTheFolderWithinItsBounds() {
     // An earlier build may have cached more than the bounds allow.
-    std::vector<std::string> beyond;
-    std::uintmax_t bytes = 0;
-    std::size_t kept = 0;
-    for (const std::string& slot : ranked) {
-        const std::uintmax_t size = QORFileUtils::sizeOf(folder + slot + ".jpg");
-        bytes += size;
-        if (!beyond.empty() || kept == maxSlots || bytes > maxFolderBytes) {
-            beyond.push_back(slot);
-            continue;
-        }
-        ++kept;
-        if (size > 0)
-            held.emplace(slot, size);
-    }
+    std::vector<std::pair<std::string, std::uintmax_t>> cached;
+    for (const std::string& slot : bounds.ranked())
+        cached.emplace_back(slot, QORFileUtils::sizeOf(folder + slot + ".jpg"));
+    const std::vector<std::string> beyond = bounds.beyond(cached);
     for (const std::string& slot : beyond)
         forget(slot);
+    for (const auto& [slot, size] : cached)
+        if (size > 0 && std::ranges::find(beyond, slot) == beyond.end())
+            bounds.hold(slot, size);
     if (!beyond.empty())
         log("Left out {} stored ad slots beyond the bounds of the remoteAds folder", beyond.size());
     // What a run stored before it was killed or failed is named by no cache: it would stay for good.
     std::set<std::string, std::less<>> named{"remoteAds.plist"};
-    for (const std::string& slot : ranked)
+    for (const std::string& slot : bounds.ranked())
         named.insert(slot + ".jpg");
     QORFileUtils::removeLeftovers(folder, named);
 }
 
-void QORRemoteAdsManager::forget(const std::string& slot) {
+void QORRemoteAdsManager::forget(std::string slot) {
     files::remove(folder + slot + ".jpg");
-    held.erase(slot);
+    bounds.forget(slot);
     if (cache.erase(slot) > 0)
         cacheChanged = true;
-    std::erase(ranked, slot);
     std::erase_if(models, [&](const auto& model) { return model->getSlot() == slot; });
 }
 
@@ -138,9 +132,9 @@ void QORRemoteAdsManager::send(const std::string& address, const std::string& ta
 void QORRemoteAdsManager::finishOne() {
     if (--underWay > 0)
         return;
-    if (firstLeftOut < ranked.size())
+    if (bounds.leftOut() > 0)
         log("Left out the pictures of {} ad slots from {} on: the remoteAds folder holds at most {} MB",
-            ranked.size() - firstLeftOut, ranked[firstLeftOut], maxFolderBytes >> 20);
+            bounds.leftOut(), bounds.firstOfLeftOut(), maxFolderBytes >> 20);
     if (cacheChanged)
         writeCache();
 }
@@ -208,13 +202,12 @@ void QORRemoteAdsManager::parseAdJson(std::string_view text) {
         named.resize(maxSlots);
     }
     // The feed's slots come first; cached ones that it does not name keep theirs while there is room.
-    std::vector<std::string> others;
-    std::ranges::copy_if(ranked, std::back_inserter(others),
+    std::vector<std::string> order = named;
+    std::ranges::copy_if(bounds.ranked(), std::back_inserter(order),
                          [&](const std::string& slot) { return std::ranges::find(named, slot) == named.end(); });
-    ranked = named;
-    ranked.insert(ranked.end(), others.begin(), others.end());
-    while (ranked.size() > maxSlots)
-        forget(ranked.back());
+    bounds.rank(std::move(order));
+    while (bounds.ranked().size() > maxSlots)
+        forget(bounds.ranked().back());
     for (const std::string& slot : named) {
         QORRemoteAdsModel* model = getAdModelForSlot(slot);
         if (!model)
@@ -300,40 +293,14 @@ void QORRemoteAdsManager::processImageResponse(const http::Response& response, Q
                          });
 }
 
-std::size_t QORRemoteAdsManager::rankOf(const std::string& slot) const {
-    return static_cast<std::size_t>(std::ranges::find(ranked, slot) - ranked.begin());
-}
-
 bool QORRemoteAdsManager::fitsInTheFolder(const std::string& slot, std::size_t bytes) {
-    const std::size_t rank = rankOf(slot);
-    std::uintmax_t total = bytes;
-    for (const auto& [heldSlot, heldBytes] : held)
-        if (heldSlot != slot)
-            total += heldBytes;
-    // What comes later goes first, so that whatever order the pictures arrive in, the slots that keep theirs are the
-    // first that fit.
-    while (rank < firstLeftOut && total > maxFolderBytes) {
-        const auto latest = std::ranges::max_element(held, {}, [this](const auto& item) { return rankOf(item.first); });
-        if (latest == held.end() || rankOf(latest->first) <= rank) {
-            firstLeftOut = rank;
-            break;
-        }
-        firstLeftOut = rankOf(latest->first);
-        total -= latest->second;
-        dropPicture(latest->first);
-    }
-    if (rank >= firstLeftOut) {
-        dropPicture(slot);
-        return false;
-    }
-    held.insert_or_assign(slot, bytes);
-    return true;
+    // One still being written is deleted once it is.
+    return bounds.fits(slot, bytes, [this](const std::string& left) { files::remove(folder + left + ".jpg"); });
 }
 
 void QORRemoteAdsManager::dropPicture(const std::string& slot) {
-    // One still being written is deleted once it is.
     files::remove(folder + slot + ".jpg");
-    held.erase(slot);
+    bounds.release(slot);
 }
 
 void QORRemoteAdsManager::leaveOut(const std::string& slot) {
@@ -343,7 +310,7 @@ void QORRemoteAdsManager::leaveOut(const std::string& slot) {
 }
 
 void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool success) {
-    if (!held.contains(model->getSlot())) {
+    if (!bounds.holds(model->getSlot())) {
         // Left out while it was being written.
         files::remove(model->getPath());
         settle(model);
@@ -352,9 +319,9 @@ void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool su
     if (!success) {
         // The picture it had, if any, is still there.
         if (const std::uintmax_t size = QORFileUtils::sizeOf(model->getPath()); size > 0)
-            held.insert_or_assign(model->getSlot(), size);
+            bounds.hold(model->getSlot(), size);
         else
-            held.erase(model->getSlot());
+            bounds.release(model->getSlot());
         return;
     }
     log("Saved Ad -> {} for {}", model->getAdName(), model->getSlot());

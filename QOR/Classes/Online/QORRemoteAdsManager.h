@@ -2,6 +2,7 @@
 
 #include "Online/QOROnline.h"
 #include "Online/QORRemoteAdsModel.h"
+#include "Online/StoreBounds.h"
 #include "net/Http.h"
 
 #include <functional>
@@ -50,11 +51,10 @@ private:
     /// The folder holds the cached slots' pictures only, within the bounds, whatever an earlier run stored or left.
     void keepTheFolderWithinItsBounds();
     /// The slot leaves the cache and the folder, as if it had never been cached.
-    void forget(const std::string& slot);
-    /// Whether the picture fits within the bound on bytes, in place of the slot's own, with the pictures held by the
-    /// slots before it in `ranked`, or instead of some after it, which then lose theirs.
+    void forget(std::string slot);
+    /// Whether the picture fits within the bound on bytes, in place of the slot's own, with the pictures of the slots
+    /// before it, or instead of some after it, which then lose theirs.
     bool fitsInTheFolder(const std::string& slot, std::size_t bytes);
-    std::size_t rankOf(const std::string& slot) const;
     void dropPicture(const std::string& slot);
     /// The slot takes its new ad and links, with the picture stored or left out by the bounds.
     void settle(QORRemoteAdsModel* model);
@@ -101,12 +101,9 @@ private:
         int version = 0;
     };
     std::map<std::string, Arriving, std::less<>> arriving;
-    /// The slots in the order they keep their pictures: the feed's first, then the cached ones it does not name.
-    std::vector<std::string> ranked;
-    /// The bytes of the picture that each slot has in the folder, or is having written.
-    std::map<std::string, std::uintmax_t, std::less<>> held;
-    /// Where in `ranked` the bound on bytes begins to leave slots without a picture.
-    std::size_t firstLeftOut = std::string::npos;
+    /// The slots in the order they keep their pictures (the feed's first, then the cached ones it does not name), and
+    /// the bytes of the picture that each has in the folder or is having written.
+    StoreBounds bounds{maxSlots, maxFolderBytes};
     /// Requests and writes under way, and whether the cache has changed since it was read or written.
     int underWay = 0;
     std::set<std::string, std::less<>> writing;

@@ -345,3 +345,24 @@ TEST_F(RemoteAds, APictureLeftOutIsDeletedAndItsAdNotFetchedAgain) {
     restart();
     EXPECT_EQ(file("remoteAds/left.jpg"), "fox en v1");
 }
+
+TEST_F(RemoteAds, CachedSlotsThatTheFeedNoLongerNamesKeepTheirPicturesWhileThereIsRoom) {
+    const std::vector<std::string> old = serveSlots(30, "old picture");
+    restart();
+    std::string members;
+    for (int i = 0; i < 5; ++i)
+        members += fmt::format(R"({}"new{}": "owl")", i == 0 ? "" : ", ", i);
+    serve("remoteAds_inApp/00.ads.json", fmt::format(R"({{"ads": {{"small": {{{}}}}}}})", members));
+    restart();
+    // The cache's own order, as it keeps no feed's.
+    std::set<std::string> expected{"remoteAds.plist"};
+    for (int i = 0; i < 5; ++i)
+        expected.insert(fmt::format("new{}.jpg", i));
+    for (int i = 0; i < 27; ++i)
+        expected.insert(fmt::format("s{:02}.jpg", 70 + i));
+    EXPECT_EQ(folderFiles(), expected);
+    EXPECT_EQ(cache().asDictionary().size(), 33u);
+    EXPECT_FALSE(cache().contains("s97"));
+    EXPECT_EQ(manager->getAdModelForSlot("s99"), nullptr);
+    EXPECT_EQ(file("remoteAds/s70.jpg"), "old picture");
+}
