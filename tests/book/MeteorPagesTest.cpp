@@ -34,6 +34,8 @@ constexpr auto tablet = standin::DeviceClass::Tablet, phone = standin::DeviceCla
 struct Meteor {
     int page;
     standin::DeviceClass device;
+    /// What the page's text invites, after which the glow is looked at again.
+    const char* then;
 };
 
 class MeteorGlow : public Book, public testing::WithParamInterface<Meteor> {};
@@ -54,34 +56,38 @@ engine::Rect meteorBox(const MaskedMeteorView& view) {
 // has to bring the clipped glow onto the stone, or it shines on whatever lies beside it.
 TEST_P(MeteorGlow, ShowsOnlyOnTheMeteor) {
     openStory(GetParam().page, GetParam().device);
-    play("wait 2");
     auto& view = *firstIn<MaskedMeteorView>(node("."));
     ParticleSystem& glow = *glowIn(view);
+    for (const char* moment : {"wait 2", GetParam().then}) {
+        play(moment);
+        const drive::Picture lit = picture();
+        glow.setVisible(false);
+        const drive::Picture unlit = picture();
+        glow.setVisible(true);
 
-    const drive::Picture lit = picture();
-    glow.setVisible(false);
-    const drive::Picture unlit = picture();
-    glow.setVisible(true);
-
-    const engine::Rect meteor = meteorBox(view);
-    int shown = 0, astray = 0;
-    for (int y = 0; y < lit.height(); ++y)
-        for (int x = 0; x < lit.width(); ++x) {
-            const engine::Rgba a = lit.at(x, y), b = unlit.at(x, y);
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24)
-                continue;
-            ++shown;
-            if (!meteor.contains({x + 0.5f, y + 0.5f}))
-                ++astray;
-        }
-    EXPECT_GT(shown, 200);
-    EXPECT_EQ(astray, 0) << "of " << shown << " lit pixels, beside the meteor at " << meteor.minX() << ","
-                         << meteor.minY() << " " << meteor.size.width << "x" << meteor.size.height;
+        const engine::Rect meteor = meteorBox(view);
+        int shown = 0, astray = 0;
+        for (int y = 0; y < lit.height(); ++y)
+            for (int x = 0; x < lit.width(); ++x) {
+                const engine::Rgba a = lit.at(x, y), b = unlit.at(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24)
+                    continue;
+                ++shown;
+                if (!meteor.contains({x + 0.5f, y + 0.5f}))
+                    ++astray;
+            }
+        EXPECT_GT(shown, 200) << moment;
+        EXPECT_EQ(astray, 0) << moment << ": of " << shown << " lit pixels, beside the meteor at " << meteor.minX()
+                             << "," << meteor.minY() << " " << meteor.size.width << "x" << meteor.size.height;
+    }
 }
 
+// The meteorite shrinks at the first touch, the storm's meteor shakes at each.
 INSTANTIATE_TEST_SUITE_P(Story, MeteorGlow,
-                         testing::Values(Meteor{11, tablet}, Meteor{11, phone}, Meteor{14, tablet}, Meteor{14, phone},
-                                         Meteor{16, tablet}, Meteor{16, phone}),
+                         testing::Values(Meteor{11, tablet, "tap 100 1000; wait 2"},
+                                         Meteor{11, phone, "tap 100 500; wait 2"}, Meteor{14, tablet, "wait 1"},
+                                         Meteor{14, phone, "wait 1"}, Meteor{16, tablet, "tap 768 1500; wait 2.5"},
+                                         Meteor{16, phone, "tap 320 800; wait 2.5"}),
                          [](const auto& test) {
                              return fmt::format("Page{}On{}", test.param.page,
                                                 test.param.device == tablet ? "Tablet" : "Phone");
