@@ -1,7 +1,12 @@
 #include "render/TextureCache.h"
 
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "files/FileSystem.h"
+
+#include <array>
+#include <atomic>
+#include <fstream>
 
 namespace engine {
 
@@ -47,6 +52,106 @@ struct QueuedPictures : Object {
 
 void TextureCache::decodeAheadThisFrame(std::span<const std::string> paths) const {
     holdUntilFrameEnd(makeRef<QueuedPictures>(decodeAhead(paths)).get());
+}
+
+namespace {
+
+/// Whoever waits for a picture made later. Shared with the background; the main thread alone calls or drops `ready`.
+struct Waiting {
+    std::function<void(TextureCache::Later)> ready;
+    std::atomic<bool> abandoned = false;
+
+    /// Once: the listener may drop its subscription as it hears.
+    void hand(TextureCache::Later later) {
+        if (!abandoned && ready)
+            std::exchange(ready, nullptr)(std::move(later));
+    }
+};
+
+/// What the subscription holds: dropping it abandons the wait.
+struct Waiter {
+    explicit Waiter(std::shared_ptr<Waiting> waiting) : waiting(std::move(waiting)) {}
+    Waiter(const Waiter&) = delete;
+    Waiter& operator=(const Waiter&) = delete;
+
+    std::shared_ptr<Waiting> waiting;
+
+    ~Waiter() {
+        waiting->abandoned = true;
+        waiting->ready = nullptr;
+    }
+};
+
+/// Quiet, as the main thread says what failed. Read to its end, so that whatever the file is, only its bytes count.
+std::optional<std::string> readWhole(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes;
+    // As the decoders read ahead: a folder or a device reads as being of any size.
+    constexpr std::size_t largest = std::size_t{1} << 30;
+    std::array<char, 1 << 16> block{};
+    while (stream && bytes.size() <= largest) {
+        stream.read(block.data(), block.size());
+        bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
+    }
+    if (!stream.eof() || bytes.size() > largest)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+Subscription TextureCache::loadLater(std::string_view path, Judge judge, std::function<void(Later)> ready) {
+    auto waiting = std::make_shared<Waiting>();
+    waiting->ready = std::move(ready);
+    auto waiter = std::make_shared<Waiter>(waiting);
+    const std::string fullPath = files::fullPath(path);
+    if (const auto known = byFullPath.find(fullPath); !fullPath.empty() && known != byFullPath.end()) {
+        postToMainThread([waiting, texture = known->second] { waiting->hand({.texture = texture}); });
+        return waiter;
+    }
+    runInBackground([this, waiting, path = std::string(path), fullPath, judge = std::move(judge)] {
+        // Said on the main thread, as a load says it.
+        const auto fail = [&](std::function<void()> say) {
+            postToMainThread([waiting, say = std::move(say)] {
+                if (!waiting->abandoned)
+                    say();
+                waiting->hand({});
+            });
+        };
+        if (waiting->abandoned)
+            return;
+        const std::optional<std::string> bytes = fullPath.empty() ? std::nullopt : readWhole(fullPath);
+        if (!bytes)
+            return fail([path] {
+                if (files::fullPath(path).empty())
+                    reportMissing(Missing::File, files::withinAssets(path));
+                else
+                    log("Cannot read {}", files::withinAssets(path));
+            });
+        if (std::string refusal = judge ? judge(*bytes) : ""; !refusal.empty())
+            return postToMainThread([waiting, refusal = std::move(refusal)] { waiting->hand({.refusal = refusal}); });
+        if (waiting->abandoned)
+            return;
+        // Dropped meanwhile, it stops early where the decoder can.
+        std::optional<Image> image = Image::decode(*bytes, &waiting->abandoned);
+        if (!image)
+            return fail([path] { Image::logUndecodable(path); });
+        Texture::Ink ink = Texture::inkOf(*image);
+        auto decoded = std::make_shared<DecodedPicture>(DecodedPicture{std::move(*image), std::move(ink)});
+        postToMainThread([this, waiting, path, fullPath, decoded] {
+            if (waiting->abandoned)
+                return;
+            Ref<Texture>& cached = byFullPath[fullPath];
+            if (!cached) {
+                Image::logDamage(path, decoded->image.damage());
+                Texture::Upload upload(fullPath, std::move(decoded->image), std::move(decoded->ink));
+                upload.send(SIZE_MAX);
+                cached = upload.texture();
+            }
+            waiting->hand({.texture = cached});
+        });
+    });
+    return waiter;
 }
 
 void TextureCache::removeUnused() {

@@ -24,21 +24,34 @@ bool QORRemoteAdPage::init() {
 void QORRemoteAdPage::onEnter() {
     QORPage::onEnter();
     slot = extensionData();
-    const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
-    adImage = path.empty() || !QOROnline::isShowableFile(path) ? nullptr : Sprite::fromOptionalFile(path);
-    if (adImage) {
-        if (Node* placeholder = find("background"))
-            placeholder->removeFromParent();
-        adImage->setScale(manager->isIpad() ? 1.6f : 1.0f);
-        adImage->setAnchor({0.5f, 0.5f});
-        const Size visible = visibleSize();
-        adImage->setPosition({visible.width / 2, visible.height / 2});
-        addChild(adImage);
-    }
+    // An ad not downloaded yet is no failure: its slot keeps the placeholder, quietly.
+    if (const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
+        !path.empty() && !adImage)
+        adLoading = QOROnline::loadStored(path, QOROnline::Absent::Quiet,
+                                          [this](Ref<Texture> picture) { showAd(std::move(picture)); });
     tapArmed = true;
     firstTouch = true;
     touchesDown = 0;
     QORSwipe::sharedQORSwipe()->setOnSwipeDetected([this] { tapArmed = false; });
+}
+
+void QORRemoteAdPage::onExit() {
+    adLoading.reset();
+    QORPage::onExit();
+}
+
+void QORRemoteAdPage::showAd(Ref<Texture> picture) {
+    adLoading.reset();
+    if (!picture)
+        return;
+    if (Node* placeholder = find("background"))
+        placeholder->removeFromParent();
+    adImage = Sprite::fromTexture(std::move(picture));
+    adImage->setScale(manager->isIpad() ? 1.6f : 1.0f);
+    adImage->setAnchor({0.5f, 0.5f});
+    const Size visible = visibleSize();
+    adImage->setPosition({visible.width / 2, visible.height / 2});
+    addChild(adImage);
 }
 
 bool QORRemoteAdPage::onTouchBegan(Touch&) {

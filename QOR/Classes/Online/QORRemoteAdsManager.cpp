@@ -193,14 +193,17 @@ void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, cons
 }
 
 void QORRemoteAdsManager::processImageResponse(const http::Response& response, QORRemoteAdsModel* model) {
-    // Like a failed write: the slot keeps what it had, and the next start asks again.
-    if (!QOROnline::isShowable(response.body, fmt::format("{} for {}", model->getAdName(), model->getSlot())))
-        return;
-    QOROnline::storeFile(response.body, model->getPath(), model->getSlot(),
-                         [this, model, token = std::weak_ptr(alive)](bool success) {
-                             if (token.lock())
-                                 onWriteImageFinished(model, success);
-                         });
+    QOROnline::judgeDownload(response.body, fmt::format("{} for {}", model->getAdName(), model->getSlot()),
+                             [this, model, token = std::weak_ptr(alive)](QOROnline::Judged judged) {
+                                 // Like a failed write: the slot keeps what it had, and the next start asks again.
+                                 if (!token.lock() || !judged.isShowable)
+                                     return;
+                                 QOROnline::storeFile(std::move(judged.bytes), model->getPath(), model->getSlot(),
+                                                      [this, model, token = std::weak_ptr(alive)](bool success) {
+                                                          if (token.lock())
+                                                              onWriteImageFinished(model, success);
+                                                      });
+                             });
 }
 
 void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool success) {
