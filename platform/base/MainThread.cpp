@@ -1,11 +1,10 @@
 #include "base/MainThread.h"
 
+#include "base/InTurn.h"
+
 #include <atomic>
-#include <condition_variable>
-#include <deque>
+#include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -29,56 +28,6 @@ Mailbox& mailbox() {
 
 std::atomic<int> worksUnderWay = 0;
 
-struct Errand {
-    std::function<void()> work;
-    BackgroundWork underWay;
-};
-
-class Background {
-public:
-    static Background& instance() {
-        // Never destroyed: its thread may be at work while the process exits.
-        static auto& background = *new Background;
-        return background;
-    }
-
-    void add(Errand errand) {
-        std::unique_lock lock(mutex);
-        if (!isStarted) {
-            try {
-                std::thread([this] { run(); }).detach();
-                isStarted = true;
-            } catch (const std::system_error&) {
-                lock.unlock();
-                errand.work();
-                return;
-            }
-        }
-        queue.push_back(std::move(errand));
-        wanted.notify_one();
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            wanted.wait(lock, [this] { return !queue.empty(); });
-            {
-                const Errand next = std::move(queue.front());
-                queue.pop_front();
-                lock.unlock();
-                next.work();
-            }
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wanted;
-    std::deque<Errand> queue;
-    bool isStarted = false;
-};
-
 } // namespace
 
 void postToMainThread(std::function<void()> work) {
@@ -97,7 +46,11 @@ void runPostedWork() {
 }
 
 void runInBackground(std::function<void()> work) {
-    Background::instance().add({std::move(work), {}});
+    // Never destroyed: its thread may be at work while the process exits.
+    static auto& background = *new InTurn;
+    const auto errand = std::make_shared<const std::function<void()>>(std::move(work));
+    if (!background.add([errand, underWay = BackgroundWork()] { (*errand)(); }))
+        (*errand)();
 }
 
 BackgroundWork::BackgroundWork() {
