@@ -508,11 +508,11 @@ TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMos
     play("await network; await rest");
     openMenu();
 
-    // Each next banner decodes off the main thread ahead of its change.
-    int decodedHere = 0;
-    const auto taking = PictureDecoder::instance().taken.subscribe([&](std::string_view path, bool queued) {
-        decodedHere += !queued && path.find("/banners/") != std::string_view::npos;
-    });
+    // No banner is taken from the picture decoder, whose take waits on the main thread for a picture under way:
+    // they come from the background instead.
+    int takenFromTheDecoder = 0;
+    const auto taking = PictureDecoder::instance().taken.subscribe(
+        [&](std::string_view path, bool) { takenFromTheDecoder += path.find("/banners/") != std::string_view::npos; });
 
     constexpr std::size_t bannerBytes = std::size_t{4} * 4096 * 1536;
     const std::size_t opened = Texture::usage().bytes;
@@ -529,7 +529,7 @@ TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMos
     EXPECT_GE(changes, 12) << "every banner came round";
     // The menu as it opened held two of them.
     EXPECT_LE(most, opened + bannerBytes);
-    EXPECT_EQ(decodedHere, 0);
+    EXPECT_EQ(takenFromTheDecoder, 0);
 }
 
 // A feed may name more pictures than the process has descriptors: the book stores its first few only, and can still
