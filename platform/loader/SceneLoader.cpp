@@ -7,8 +7,6 @@
 
 #include <scene_generated.h>
 
-#include <fstream>
-
 namespace engine {
 namespace {
 
@@ -98,12 +96,7 @@ std::optional<SceneAhead>& sceneAhead() {
 }
 
 std::optional<std::string> readQuietly(std::string_view path) {
-    const std::string file = files::fullPath(path);
-    std::ifstream stream(file, std::ios::binary);
-    if (file.empty() || !stream)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-    return stream.bad() ? std::nullopt : std::optional(std::move(bytes));
+    return files::readQuietly<std::string>(files::fullPath(path));
 }
 
 bool isSceneFile(std::string_view bytes) {

@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -51,16 +50,8 @@ using FileBytes = std::vector<std::uint8_t, PixelMemory>;
 
 /// Failures are left to the main thread, which reads the file again to report it in order.
 std::optional<FileBytes> readQuietly(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
-    // A folder reads as being of any size.
-    constexpr std::streamoff largest = std::streamoff{1} << 30;
-    if (size < 0 || size > largest)
-        return std::nullopt;
-    FileBytes bytes(static_cast<std::size_t>(size));
-    if (!stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size))
-        return std::nullopt;
-    return bytes;
+    constexpr std::size_t largest = std::size_t{1} << 30;
+    return files::readQuietly<FileBytes>(path, largest);
 }
 
 std::string_view viewOf(const FileBytes& bytes) {

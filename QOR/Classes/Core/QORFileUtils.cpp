@@ -15,11 +15,18 @@ std::string QORFileUtils::getFileNameFromPath(std::string_view path) {
 }
 
 bool QORFileUtils::createStoreFolder(std::string_view path) {
+    if (engine::files::writableFolder().empty()) {
+        engine::log("There is no data folder: nothing is stored in {}", path);
+        return false;
+    }
     if (!engine::files::isWritableFolder(path)) {
         engine::log("{} leads outside the data folder: nothing is stored there", path);
         return false;
     }
-    engine::files::createFolder(path);
+    if (!engine::files::createFolder(path)) {
+        engine::log("Cannot create {}: nothing is stored there", path);
+        return false;
+    }
     return true;
 }
 

@@ -14,8 +14,9 @@ public:
     static std::string getFileExt(std::string_view path);
     static std::string getFileNameFromPath(std::string_view path);
 
-    /// Makes the folder of a store in the data folder. False, said in one line, when it leads elsewhere, as through a
-    /// link: nothing is written there, nor deleted.
+    /// Makes the folder of a store in the data folder. False, said in one line that gives the reason, when there is no
+    /// data folder, when the folder leads elsewhere, as through a link, or when it cannot be made: nothing is written
+    /// there, nor deleted.
     static bool createStoreFolder(std::string_view path);
 
     /// Writes the file whole or not at all.
