@@ -4,9 +4,7 @@
 #include "base/MainThread.h"
 #include "files/FileSystem.h"
 
-#include <array>
 #include <atomic>
-#include <fstream>
 
 namespace engine {
 
@@ -82,22 +80,6 @@ struct Waiter {
     }
 };
 
-/// Quiet, as the main thread says what failed. Read to its end, so that whatever the file is, only its bytes count.
-std::optional<std::string> readWhole(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes;
-    // As the decoders read ahead: a folder or a device reads as being of any size.
-    constexpr std::size_t largest = std::size_t{1} << 30;
-    std::array<char, 1 << 16> block{};
-    while (stream && bytes.size() <= largest) {
-        stream.read(block.data(), block.size());
-        bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
-    }
-    if (!stream.eof() || bytes.size() > largest)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 Subscription TextureCache::loadLater(std::string_view path, Judge judge, std::function<void(Later)> ready) {
@@ -120,7 +102,9 @@ Subscription TextureCache::loadLater(std::string_view path, Judge judge, std::fu
         };
         if (waiting->abandoned)
             return;
-        const std::optional<std::string> bytes = fullPath.empty() ? std::nullopt : readWhole(fullPath);
+        // Quiet, as the main thread says what failed. As the decoders read ahead: at most a gigabyte.
+        const std::optional<std::string> bytes =
+            fullPath.empty() ? std::nullopt : files::readQuietly<std::string>(fullPath, std::size_t{1} << 30);
         if (!bytes)
             return fail([path] {
                 if (files::fullPath(path).empty())
