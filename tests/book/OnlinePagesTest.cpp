@@ -3,10 +3,12 @@
 #include "Online/QORInAppCampaignManager.h"
 #include "Online/QORParentalControl.h"
 #include "Online/QORSpinner.h"
+#include "files/PropertyList.h"
 #include "scene/Sprite.h"
 #include "support/Book.h"
 #include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
+#include "support/Pictures.h"
 #include "support/TemporaryFolder.h"
 #include "ui/Button.h"
 
@@ -64,8 +66,8 @@ TEST_F(OnlinePages, TheAdPageShowsItsAdOnceItHasComeAndOpensALinkAQuarter) {
     play("await network");
     EXPECT_TRUE(std::filesystem::exists(data / "remoteAds/book_end.jpg"));
 
-    // Shown again, it has the picture, and each quarter of the screen opens its own link.
-    play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark");
+    // Shown again, it has the picture once decoded, and each quarter of the screen opens its own link.
+    play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; await network; mark");
     EXPECT_EQ(nodeAt("background"), nullptr);
     EXPECT_FLOAT_EQ(adPicture().scale(), 1.6f);
     EXPECT_EQ(adPicture().position(), (engine::Vec2{768, 1024}));
@@ -110,7 +112,7 @@ TEST_F(OnlinePages, OnAPhoneTheAdIsThePhonesOneAtItsOwnSize) {
           .page = adPage,
           .dataFolder = data.path(),
           .contentServer = server.url()});
-    play("await network; read-on; await rest; swipe 60 568 580 568 0.2; await rest; mark");
+    play("await network; read-on; await rest; swipe 60 568 580 568 0.2; await rest; await network; mark");
     EXPECT_EQ(nodeAt("background"), nullptr);
     EXPECT_FLOAT_EQ(adPicture().scale(), 1.0f);
     EXPECT_EQ(adPicture().position(), (engine::Vec2{320, 568}));
@@ -231,9 +233,23 @@ TEST_F(OnlinePages, AnAdThatIsNoPictureLeavesThePlaceholder) {
     serveAd();
     server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {std::string("\xff\xd8 not a picture", 17)});
     open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
-    play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark; tap 300 1800");
+    play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; await network; mark; tap 300 "
+         "1800");
     node("background");
     EXPECT_THAT(trace, Lacks("url"));
+}
+
+// Stored by an earlier build, which judged nothing: refused when its page shows it, it is deleted, so that no later
+// start refuses it again. The slot keeps its entry, so that the same ad is not fetched again either.
+TEST_F(OnlinePages, AStoredAdThatCannotBeShownIsDeletedOnceRefused) {
+    data.put("remoteAds/book_end.jpg", blackPng(8192, 8192));
+    data.put("remoteAds/remoteAds.plist",
+             engine::formatPropertyList(engine::Dictionary{
+                 {"language", "en"}, {"book_end", engine::Dictionary{{"ad name", "sequel"}, {"version", 1}}}}));
+    open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path()});
+    node("background");
+    EXPECT_FALSE(std::filesystem::exists(data / "remoteAds/book_end.jpg"));
+    EXPECT_TRUE(engine::readPropertyList(data / "remoteAds/remoteAds.plist").contains("book_end"));
 }
 
 TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {

@@ -92,10 +92,23 @@ void QOROnline::judgeDownload(std::string bytes, std::string name, std::function
     });
 }
 
+namespace {
+
+/// Main thread only, as the pages that show them.
+std::set<std::string>& refusedPictures() {
+    static auto& refused = *new std::set<std::string>;
+    return refused;
+}
+
+} // namespace
+
+bool QOROnline::wasRefused(const std::string& path) {
+    return refusedPictures().contains(path);
+}
+
 engine::Subscription QOROnline::loadStored(const std::string& path, Absent absent,
                                            std::function<void(engine::Ref<engine::Texture>)> ready) {
-    // Main thread only, as the pages that show them.
-    static auto& refused = *new std::set<std::string>;
+    std::set<std::string>& refused = refusedPictures();
     const bool isThere = engine::files::exists(path);
     if (!isThere && absent == Absent::Said)
         engine::reportMissing(engine::Missing::File, engine::files::withinAssets(path));
@@ -115,7 +128,7 @@ engine::Subscription QOROnline::loadStored(const std::string& path, Absent absen
             return refusalOf(bytes, name, device);
         },
         [path, ready = std::move(ready)](engine::TextureCache::Later later) {
-            if (!later.refusal.empty() && refused.insert(path).second)
+            if (!later.refusal.empty() && refusedPictures().insert(path).second)
                 engine::log("{}", later.refusal);
             ready(std::move(later.texture));
         });

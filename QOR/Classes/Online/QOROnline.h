@@ -73,6 +73,9 @@ enum class Absent { Said, Quiet };
 [[nodiscard]] engine::Subscription loadStored(const std::string& path, Absent absent,
                                               std::function<void(engine::Ref<engine::Texture>)> ready);
 
+/// Whether `loadStored` has found the picture at `path` refused in this run.
+bool wasRefused(const std::string& path);
+
 /// Writes the bytes on a worker thread; `stored` hears the outcome later, on the main thread.
 void storeFile(std::string bytes, std::string path, std::string name, std::function<void(bool success)> stored);
 

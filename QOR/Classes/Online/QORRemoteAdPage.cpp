@@ -27,8 +27,12 @@ void QORRemoteAdPage::onEnter() {
     // An ad not downloaded yet is no failure: its slot keeps the placeholder, quietly.
     if (const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
         !path.empty() && !adImage)
-        adLoading = QOROnline::loadStored(path, QOROnline::Absent::Quiet,
-                                          [this](Ref<Texture> picture) { showAd(std::move(picture)); });
+        adLoading = QOROnline::loadStored(path, QOROnline::Absent::Quiet, [this, path](Ref<Texture> picture) {
+            // A refused one is deleted, so that it is not judged and refused again at every start.
+            if (!picture && QOROnline::wasRefused(path))
+                QORRemoteAdsManager::getInstance()->leaveOut(slot);
+            showAd(std::move(picture));
+        });
     tapArmed = true;
     firstTouch = true;
     touchesDown = 0;
