@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
 
         /// Its scene is being built now: what has not started decodes before any picture of a later scene.
         void nowBuilding();
+
+        /// Hands those of its pictures that the other batch's scene names too, by path as queued, over to it, in
+        /// whatever state they are, so that they live as long as that batch.
+        void handOver(Batch& to, const std::function<bool(std::string_view)>& named);
 
         /// Hands over a picture of the batch that has decoded well, with its path as queued, to be made into a
         /// texture ahead of its load; its pixels stay counted within the batch's bound while the batch lives. Null
