@@ -42,9 +42,13 @@ using Job = PictureDecoder::Job;
 constexpr std::size_t budget = 24 << 20;
 
 /// The pictures of the scenes to come, the pages on either side, wait beside those on stage until one is built, as
-/// pixels and then as the textures made of them at rest: twice what the largest page of the sample book takes, 108 MB
-/// on the tablet, which may lie beside another.
+/// pixels and then as the textures made of them at rest: twice what the largest page of the sample book takes (108 MB
+/// on the tablet), so that it is held whole beside either neighbour.
 constexpr std::size_t laterBound = 256 << 20;
+
+/// They decode on this many threads at most, each with its file read whole beside everything at rest: the rest has
+/// time enough, and a turn's own pictures come first all the same.
+constexpr int laterThreads = 2;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
 using FileBytes = std::vector<std::uint8_t, PixelMemory>;
@@ -103,7 +107,9 @@ struct PictureDecoder::Queue {
     void work() {
         std::unique_lock lock(mutex);
         for (;;) {
-            workers.wait(lock, [&] { return stopping || !waiting.empty() || !waitingForLater.empty(); });
+            workers.wait(lock, [&] {
+                return stopping || !waiting.empty() || (!waitingForLater.empty() && decodingForLater < laterThreads);
+            });
             if (stopping)
                 return;
             auto& from = waiting.empty() ? waitingForLater : waiting;
@@ -157,6 +163,8 @@ struct PictureDecoder::Queue {
     void finish(Job& job) {
         job.state = Job::State::Done;
         decodingForLater -= job.later;
+        if (job.later)
+            workers.notify_one();
         mainThread.notify_all();
     }
 

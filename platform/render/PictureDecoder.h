@@ -16,8 +16,9 @@ struct DecodedPicture {
     Texture::Ink ink;
 };
 
-/// Decodes pictures before they are loaded, on threads of its own (the processors but one, at most 8), so that a
-/// page's pictures decode side by side while the main thread builds the page and uploads them. Main thread only.
+/// Decodes pictures before they are loaded, on threads of its own (the processors but one, at most 8; two of them at
+/// most for scenes to come), so that a page's pictures decode side by side while the main thread builds the page and
+/// uploads them. Main thread only.
 class PictureDecoder {
 public:
     static PictureDecoder& instance();
