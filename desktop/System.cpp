@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <thread>
@@ -48,7 +49,14 @@ bool openAddress(const std::string& address, std::string_view what) {
         what = address;
     pid_t child = 0;
     char* const arguments[] = {const_cast<char*>(opener), const_cast<char*>(address.c_str()), nullptr};
-    if (const int error = posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ); error != 0) {
+    // The program that it starts, such as a browser, may run for long: it gets the standard streams and no other
+    // descriptor of the book's, whoever opened it.
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    const int error = posix_spawnp(&child, opener, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
         cannotOpen(what, error == ENOENT ? fmt::format("there is no {} on PATH", opener)
                                          : fmt::format("{} does not run: {}", opener, std::strerror(error)));
         return false;

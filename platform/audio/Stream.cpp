@@ -4,11 +4,13 @@
 #include "base/Log.h"
 #include "files/FileSystem.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -32,17 +34,19 @@ void reportDamaged(const std::string& name) {
 
 /// The position, in frames, that the last page of an Ogg Vorbis file gives; 0 for any other file. The decoder
 /// stops quietly at a damaged page and then reports the length up to there, so only the file's own end tells.
-std::int64_t lastVorbisPosition(const std::string& fullPath) {
-    constexpr std::streamoff tail = 65536;
+std::int64_t lastVorbisPosition(int descriptor) {
+    constexpr off_t tail = 65536;
     constexpr std::size_t positionAt = 6, headerSize = 14;
-    std::ifstream file(fullPath, std::ios::binary);
+    const auto readAt = [descriptor](std::string& bytes, off_t offset) {
+        return ::pread(descriptor, bytes.data(), bytes.size(), offset) == std::ssize(bytes);
+    };
     std::string start(64, '\0');
-    if (!file.read(start.data(), std::ssize(start)) || !start.starts_with("OggS") ||
-        start.find("\x01vorbis") == std::string::npos || !file.seekg(0, std::ios::end))
+    struct stat status {};
+    if (!readAt(start, 0) || !start.starts_with("OggS") || start.find("\x01vorbis") == std::string::npos ||
+        ::fstat(descriptor, &status) != 0)
         return 0;
-    const std::streamoff size = file.tellg();
-    std::string bytes(static_cast<std::size_t>(std::min(size, tail)), '\0');
-    if (!file.seekg(size - std::ssize(bytes)).read(bytes.data(), std::ssize(bytes)) || bytes.size() < headerSize)
+    std::string bytes(static_cast<std::size_t>(std::min(status.st_size, tail)), '\0');
+    if (!readAt(bytes, status.st_size - std::ssize(bytes)) || bytes.size() < headerSize)
         return 0;
     const std::size_t page = bytes.rfind("OggS", bytes.size() - headerSize);
     if (page == std::string::npos)
@@ -72,8 +76,10 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
         return nullptr;
     }
 
+    // Opened here, since the decoder's own open would leave the file to any program that the book starts.
+    const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     SF_INFO format{};
-    File file(sf_open(fullPath.c_str(), SFM_READ, &format), sf_close);
+    File file(descriptor < 0 ? nullptr : sf_open_fd(descriptor, SFM_READ, &format, SF_TRUE), sf_close);
     // A rate that no recording has comes from a damaged header. Played, it would have the mixer read the file
     // thousands of times over for each frame of the mix, with its lock held.
     const bool hasPlausibleRate = format.samplerate >= lowestRate && format.samplerate <= highestRate;
@@ -84,7 +90,7 @@ std::unique_ptr<Stream> Stream::open(std::string_view path, bool loops, float pi
     // A block of slack, for an encoder that rounds the last position.
     constexpr sf_count_t slack = 2048;
     const bool lengthIsUnknown = format.frames == SF_COUNT_MAX;
-    if (lengthIsUnknown || lastVorbisPosition(fullPath) > format.frames + slack)
+    if (lengthIsUnknown || lastVorbisPosition(descriptor) > format.frames + slack)
         reportDamaged(files::withinAssets(path));
     try {
         const double step = static_cast<double>(pitch) * format.samplerate / sampleRate;

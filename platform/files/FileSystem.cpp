@@ -4,11 +4,13 @@
 #include "device/Host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <set>
 
 namespace engine::files {
 namespace {
@@ -64,12 +66,29 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
 
 constexpr std::string_view draftPrefix = ".draft-";
 
-/// What a process killed in the middle of a write left behind. Only called before this process's first write, so
-/// that no draft of its own can be under way.
+/// A draft's name, as `write` makes it: the prefix and mkostemp's six letters or digits. Other programs' files that
+/// merely begin alike are none of the book's business.
+bool isDraftName(std::string_view name) {
+    constexpr std::size_t randomPart = 6;
+    if (!name.starts_with(draftPrefix) || name.size() != draftPrefix.size() + randomPart)
+        return false;
+    return std::ranges::all_of(name.substr(draftPrefix.size()),
+                               [](unsigned char letter) { return std::isalnum(letter) != 0; });
+}
+
+/// What a process killed in the middle of a write left behind, in one folder that the book writes into; its
+/// subfolders may be anybody's. Done the first time this process creates or writes into the folder, before its own
+/// first draft there, so that none of its own can be under way.
 void removeLeftoverDrafts(const fs::path& folder) {
+    static std::mutex mutex;
+    static auto& cleared = *new std::set<fs::path>;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().filename().string().starts_with(draftPrefix) && entry->is_regular_file(error))
+    const fs::path where = fs::weakly_canonical(folder, error);
+    const std::lock_guard lock(mutex);
+    if (error || !cleared.insert(where).second)
+        return;
+    for (fs::directory_iterator entry(where, error), end; !error && entry != end; entry.increment(error))
+        if (isDraftName(entry->path().filename().string()) && entry->is_regular_file(error))
             fs::remove(entry->path(), error);
 }
 
@@ -140,13 +159,32 @@ std::optional<std::string> read(std::string_view path) {
         return std::nullopt;
     }
 
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    std::string bytes(std::max<std::streamoff>(stream.tellg(), 0), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) {
+    std::optional<std::string> bytes = readQuietly<std::string>(file);
+    if (!bytes)
         log("Cannot read {}", withinAssets(path));
-        return std::nullopt;
-    }
     return bytes;
+}
+
+bool readWhole(const std::string& fullPath, std::size_t largest, const std::function<char*(std::size_t size)>& room) {
+    const int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    bool whole =
+        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::cmp_less_equal(status.st_size, largest);
+    if (whole) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        char* const bytes = room(size);
+        for (std::size_t done = 0; whole && done < size;) {
+            const ssize_t count = ::read(descriptor, bytes + done, size - done);
+            if (count > 0)
+                done += static_cast<std::size_t>(count);
+            else
+                whole = count < 0 && errno == EINTR;
+        }
+    }
+    ::close(descriptor);
+    return whole;
 }
 
 bool write(std::string_view path, std::string_view bytes) {
@@ -155,8 +193,7 @@ bool write(std::string_view path, std::string_view bytes) {
     if (target.empty() || fs::is_other(target, error) || !isWritableFolder(target.parent_path().string()))
         return false;
 
-    static std::once_flag leftoversRemoved;
-    std::call_once(leftoversRemoved, [] { removeLeftoverDrafts(writableFolder()); });
+    removeLeftoverDrafts(target.parent_path());
 
     // The rename is what makes it all or nothing. There is no sync: it would stall a page turn, and a killed process
     // loses nothing that the kernel has already taken.
@@ -177,7 +214,11 @@ bool createFolder(std::string_view path) {
         return false;
     std::error_code error;
     fs::create_directories(folder, error);
-    return fs::is_directory(folder, error);
+    if (!fs::is_directory(folder, error))
+        return false;
+    // A store makes its folder at every start, and may write nothing there in some.
+    removeLeftoverDrafts(folder);
+    return true;
 }
 
 bool isWritableFolder(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,22 @@ std::string folderOf(std::string_view path);
 /// The file's bytes. A file that is not there is reported as missing, an unreadable one is logged.
 std::optional<std::string> read(std::string_view path);
 
+/// Reads the whole regular file at that absolute path into the room that `room` makes for its size, and reports
+/// nothing. False when it is no regular file, is larger than `largest` or cannot be read whole. Like every file that
+/// the library opens, it is closed on exec, so that no program started meanwhile holds it.
+bool readWhole(const std::string& fullPath, std::size_t largest, const std::function<char*(std::size_t size)>& room);
+
+/// The same into bytes of that type, which have `resize` and `data`.
+template <class Bytes>
+std::optional<Bytes> readQuietly(const std::string& fullPath, std::size_t largest = SIZE_MAX) {
+    Bytes bytes;
+    const auto room = [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return reinterpret_cast<char*>(bytes.data());
+    };
+    return readWhole(fullPath, largest, room) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
 // The operations below take a relative path from the writable folder, and leave reporting to their caller.
 
 /// Whether files may be written to and deleted from that folder: where it really lies, through links and "..", it is
@@ -41,7 +58,8 @@ std::optional<std::string> read(std::string_view path);
 bool isWritableFolder(std::string_view path);
 
 /// Replaces the file whole or not at all, even when the process is killed meanwhile. Its folder must exist and be
-/// writable.
+/// writable. The drafts that a killed process left in a folder go at this process's first write into it, or at its
+/// creation; no other file is touched.
 bool write(std::string_view path, std::string_view bytes);
 
 /// Creates the folder and its parents, unless it is not writable. True when it exists afterwards.

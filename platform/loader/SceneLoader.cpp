@@ -8,7 +8,6 @@
 #include <scene_generated.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <set>
 
@@ -123,12 +122,7 @@ void dropScenesAhead(const std::function<bool(const SceneAhead&)>& goes) {
 }
 
 std::optional<std::string> readQuietly(std::string_view path) {
-    const std::string file = files::fullPath(path);
-    std::ifstream stream(file, std::ios::binary);
-    if (file.empty() || !stream)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-    return stream.bad() ? std::nullopt : std::optional(std::move(bytes));
+    return files::readQuietly<std::string>(files::fullPath(path));
 }
 
 bool isSceneFile(std::string_view bytes) {

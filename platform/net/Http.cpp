@@ -5,6 +5,7 @@
 #include "net/Url.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <atomic>
@@ -89,6 +90,7 @@ public:
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &Transfer::openSocket);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
@@ -142,16 +144,23 @@ private:
         return count;
     }
 
+    /// As the transfer library would, but closed on exec, so that no program that the book starts holds a connection.
+    static curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
     static std::size_t receiveHeader(char*, std::size_t, std::size_t count, void* context) {
         static_cast<Transfer*>(context)->lastProgress = Clock::now();
         return count;
     }
 
-    /// Bytes sent count too: a large body may take a while to go.
-    static int progress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+    /// Hears every byte of a body, also of a redirect's, which the transfer library reads and drops without handing
+    /// it on; and bytes sent, as a large body may take a while to go. Both counts start again at a redirect, so any
+    /// change is news.
+    static int progress(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
         auto& self = *static_cast<Transfer*>(context);
-        if (sent > self.sent) {
-            self.sent = sent;
+        if (std::pair(received, sent) != self.counted) {
+            self.counted = {received, sent};
             self.lastProgress = Clock::now();
         }
         return 0;
@@ -161,7 +170,8 @@ private:
     Request request;
     Completion completion;
     std::string received;
-    curl_off_t sent = 0;
+    /// Bytes of the body received and sent, as the transfer library last counted them.
+    std::pair<curl_off_t, curl_off_t> counted{0, 0};
     Clock::time_point lastProgress;
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;

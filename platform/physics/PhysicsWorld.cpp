@@ -20,7 +20,7 @@ constexpr float longestFrame = 0.1f;
 void swallowBanner() {
     flockfile(stdout);
     std::fflush(stdout);
-    const int output = dup(STDOUT_FILENO);
+    const int output = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (output >= 0 && nowhere >= 0) {
         dup2(nowhere, STDOUT_FILENO);

@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -30,6 +29,7 @@ struct PictureDecoder::Job {
     std::size_t bytes = 0;               ///< What it holds of the budget.
     bool unread = false;
     std::optional<DecodedPicture> picture;
+    std::string refusal; ///< Why it decoded to nothing, when it was refused rather than found damaged.
 };
 
 namespace {
@@ -55,16 +55,8 @@ using FileBytes = std::vector<std::uint8_t, PixelMemory>;
 
 /// Failures are left to the main thread, which reads the file again to report it in order.
 std::optional<FileBytes> readQuietly(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
-    // A folder reads as being of any size.
-    constexpr std::streamoff largest = std::streamoff{1} << 30;
-    if (size < 0 || size > largest)
-        return std::nullopt;
-    FileBytes bytes(static_cast<std::size_t>(size));
-    if (!stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size))
-        return std::nullopt;
-    return bytes;
+    constexpr std::size_t largest = std::size_t{1} << 30;
+    return files::readQuietly<FileBytes>(path, largest);
 }
 
 std::string_view viewOf(const FileBytes& bytes) {
@@ -139,13 +131,14 @@ struct PictureDecoder::Queue {
                     return stopping || job->urgent || job->forgotten || held == 0 || held + need <= budget;
                 });
             std::optional<DecodedPicture> picture;
+            std::string refusal;
             if (bytes && !job->forgotten) {
                 (job->later ? heldForLater : held) += need;
                 heldPicturesForLater += job->later;
                 job->bytes = need;
                 lock.unlock();
                 try {
-                    picture = lookedOver(Image::decode(viewOf(*bytes), &job->abandoned));
+                    picture = lookedOver(Image::decode(viewOf(*bytes), &job->abandoned, &refusal));
                 } catch (const std::bad_alloc&) {
                     unread = true;
                 }
@@ -154,6 +147,7 @@ struct PictureDecoder::Queue {
             }
             job->unread = unread;
             job->picture = std::move(picture);
+            job->refusal = std::move(refusal);
             finish(*job);
             if (job->forgotten)
                 release(*job);
@@ -355,7 +349,7 @@ std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
     if (job->unread)
         return decodeHere();
     if (!picture)
-        Image::logUndecodable(key);
+        Image::logUndecodable(key, job->refusal);
     else
         Image::logDamage(key, picture->image.damage());
     return picture;

@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
     });
     engine::Screen::instance().setFrameSize({640, 1136});
     engine::createApplication();
+    // The log's formatting is compiled into the host, from the headers.
+    engine::log("The host reads {} on a {} x {} screen", argv[1], 640, 1136);
 
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)

@@ -48,6 +48,8 @@ void QOROnline::get(std::string address, std::string tag, Download download, eng
         }
         if (response.status == 0)
             engine::log("Could not download {}: {}", address, response.error);
+        else if (!response.succeeded())
+            engine::log("Could not download {}: the server answered {}", address, response.status);
         if (completion)
             completion(response);
     });

@@ -38,8 +38,8 @@ inline constexpr Download picture{imageSizeLimit, engine::http::Lane::Bulk};
 
 /// Sends a GET. Its answer comes later on the main thread; status 0 means that no whole body came, also when the
 /// address is refused before anything is sent (it is not http or https), and for a 2xx other than 200, which holds
-/// no whole body either; each such failure is named in one log line. An empty address, for no server, sends nothing
-/// and the completion never runs.
+/// no whole body either. Each failure, these and any answer other than a 2xx, is named in one log line. An empty
+/// address, for no server, sends nothing and the completion never runs.
 void get(std::string address, std::string tag, Download download, engine::http::Completion completion);
 
 /// Whether a downloaded picture of that width and height is one that the device class ("ipad" or "iphone") takes.

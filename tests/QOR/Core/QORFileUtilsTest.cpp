@@ -30,3 +30,29 @@ TEST_F(FileUtils, AnAsynchronousWriteReportsItsOutcomeOnceTheFileIsWhole) {
 
     EXPECT_THAT(lines.take(), ElementsAre("log can not create file " + data / "absent/b"));
 }
+
+// The book goes on without the store, and the line says why.
+TEST_F(FileUtils, AStoreFolderThatCannotBeMadeSaysWhyInOneLine) {
+    const TemporaryFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.path(), data / "link");
+    data.put("taken", "a file where the folder would be");
+    struct Case {
+        std::string path;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {data / "banners/", {}},
+        {data / "link/", {"log " + data / "link/ leads outside the data folder: nothing is stored there"}},
+        {data / "taken/", {"log Cannot create " + data / "taken/: nothing is stored there"}},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(QORFileUtils::createStoreFolder(row.path), row.lines.empty()) << row.path;
+        EXPECT_EQ(lines.take(), row.lines) << row.path;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(data / "banners"));
+
+    // A host may give none.
+    engine::host().dataFolder = "";
+    EXPECT_FALSE(QORFileUtils::createStoreFolder("banners/"));
+    EXPECT_THAT(lines.take(), ElementsAre("log There is no data folder: nothing is stored in banners/"));
+}

@@ -80,18 +80,26 @@ TEST_F(Transfers, OnlyA200WithItsWholeBodyIsStoredAndEachFailureIsNamedOnce) {
     server.serve("img/empty", {.status = 204});
     server.serve("img/part", {.body = "part", .status = 206, .headers = {{"Content-Range", "bytes 0-3/100"}}});
     server.serve("img/short", {.body = std::string(1000, 'x'), .cutAfter = 10});
-    serveBanners({banner("whole", url + "img/whole"), banner("empty", url + "img/empty"),
-                  banner("part", url + "img/part"), banner("short", url + "img/short")});
+    std::vector<std::string> feed{banner("whole", url + "img/whole"), banner("empty", url + "img/empty"),
+                                  banner("part", url + "img/part"), banner("short", url + "img/short")};
+    std::vector<std::string> named{"log Could not download " + url + "img/empty: the answer 204 holds no whole body",
+                                   "log Could not download " + url + "img/part: the answer 206 holds no whole body",
+                                   "log Could not download " + url + "img/short: Transferred a partial file"};
+    // A wrong address on the server, or a redirect that leads nowhere, is as much a failure.
+    for (const int status : {301, 403, 404, 410, 500, 999}) {
+        const std::string name = fmt::format("s{}", status);
+        server.serve("img/" + name, {.body = whole, .status = status});
+        feed.push_back(banner(name, url + "img/" + name));
+        named.push_back(fmt::format("log Could not download {}img/{}: the server answered {}", url, name, status));
+    }
+    serveBanners(feed);
     QORBannerManager banners;
     banners.comparePlistToJsonAsync({});
     finishBackgroundWork();
     EXPECT_EQ(file("banners/whole.jpg"), whole);
-    for (const char* name : {"empty", "part", "short"})
+    for (const char* name : {"empty", "part", "short", "s301", "s404", "s999"})
         EXPECT_FALSE(hasFile(fmt::format("banners/{}.jpg", name))) << name;
-    EXPECT_THAT(failures(),
-                UnorderedElementsAre("log Could not download " + url + "img/empty: the answer 204 holds no whole body",
-                                     "log Could not download " + url + "img/part: the answer 206 holds no whole body",
-                                     "log Could not download " + url + "img/short: Transferred a partial file"));
+    EXPECT_THAT(failures(), UnorderedElementsAreArray(named));
 
     // The book's own stall limit is longer than a test would wait.
     server.serve("slow", {.stalls = true});

@@ -1,6 +1,7 @@
 #include "audio/EffectPlayer.h"
 #include "audio/FMOD.h"
 #include "files/FileSystem.h"
+#include "support/Descriptors.h"
 #include "support/HostFolders.h"
 #include "support/Sounds.h"
 
@@ -47,6 +48,13 @@ TEST_F(Mixer, ASoundOverlapsItselfAndHoldsAFileOnlyWhileItPlays) {
     EXPECT_EQ(levelAfter(0.5s), 0);
     EXPECT_EQ(audio::stats().openFiles, 0);
     EXPECT_THAT(lines.take(), ElementsAre("sound 0.25.wav once", "sound 0.25.wav once"));
+}
+
+// A program that the book starts, such as a browser for a link, may run for long after.
+TEST_F(Mixer, APlayingSoundHoldsItsFileClosedOnExec) {
+    play(level(0.25f, FMOD_LOOP_NORMAL));
+    EXPECT_THAT(openDescriptors(), Contains(EndsWith("/0.25.wav")));
+    EXPECT_THAT(inheritedDescriptors(), Each(Not(EndsWith("/0.25.wav"))));
 }
 
 TEST_F(Mixer, AnOggLoopIsResampledWithoutAGap) {

@@ -65,16 +65,35 @@ TEST_F(FileSystem, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
 }
 
-TEST_F(FileSystem, TheFirstWriteClearsAwayTheDraftsOfAKilledRun) {
+// The data folder may be shared with other programs' files, drafts of their own among them.
+TEST_F(FileSystem, TheFirstWriteOrCreationOfAFolderClearsAwayTheDraftsOfAKilledRunThereAndNothingElse) {
     data.put(".draft-a1b2c3", "half a settings file");
     data.put("banners/.draft-d4e5f6", "half a picture");
     data.put("banners/one.jpg", "whole");
+    data.put("remoteAds/.draft-G7h8I9", "half an advertisement");
+    const std::vector<std::string> others{".draft-letter.txt",
+                                          ".draft-a1b2c",
+                                          ".draft-a1b2c3d",
+                                          ".draft-a1b2.3",
+                                          "banners/old/.draft-a1b2c3",
+                                          "Documents/notes/.draft-letter.txt",
+                                          "projects/.draft-plan.md",
+                                          "projects/.draft-x1y2z3"};
+    for (const std::string& other : others)
+        data.put(other, "someone else's");
 
     ASSERT_TRUE(files::write("settings.plist", "new"));
     EXPECT_FALSE(std::filesystem::exists(data / ".draft-a1b2c3"));
+    EXPECT_TRUE(std::filesystem::exists(data / "banners/.draft-d4e5f6")) << "not yet written into";
+    ASSERT_TRUE(files::write("banners/two.jpg", "whole"));
+    ASSERT_TRUE(files::createFolder("remoteAds"));
     EXPECT_FALSE(std::filesystem::exists(data / "banners/.draft-d4e5f6"));
+    EXPECT_FALSE(std::filesystem::exists(data / "remoteAds/.draft-G7h8I9"));
+
     EXPECT_EQ(files::read(data / "banners/one.jpg"), "whole");
     EXPECT_EQ(files::read(data / "settings.plist"), "new");
+    for (const std::string& other : others)
+        EXPECT_EQ(files::read(data / other), "someone else's") << other;
 }
 
 TEST_F(FileSystem, RemovingNeverReachesIntoTheAssetTree) {

@@ -1,6 +1,7 @@
 #include "net/Http.h"
 
 #include "net/Url.h"
+#include "support/Descriptors.h"
 #include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
 #include "support/ObservedLines.h"
@@ -8,7 +9,11 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <fstream>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 
 using namespace engine;
@@ -186,6 +191,66 @@ TEST(Http, AStalledHostHoldsNeitherOtherHostsNorTheOtherLane) {
     EXPECT_THAT(done, SizeIs(10));
 }
 
+namespace {
+
+/// A socket of 127.0.0.1 that takes connections, and no more: what is sent to it waits unanswered.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        if (::bind(descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(descriptor, 4) != 0 ||
+            ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("Cannot listen on loopback");
+        number = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { ::close(descriptor); }
+
+    /// Ends in "/".
+    std::string url() const { return fmt::format("http://127.0.0.1:{}/", number); }
+    int port() const { return number; }
+
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+
+private:
+    int number = 0;
+};
+
+/// Answers one request with a redirect whose body comes a byte every `pace`, on a connection that it would keep for
+/// the next request, as most servers do. The loopback server closes its connections, and a redirect that closes has
+/// its body left unread.
+class TricklingRedirect {
+public:
+    TricklingRedirect(std::string target, int bytes, std::chrono::milliseconds pace)
+        : thread([this, target = std::move(target), bytes, pace] { answer(target, bytes, pace); }) {}
+    TricklingRedirect(const TricklingRedirect&) = delete;
+    ~TricklingRedirect() { thread.join(); }
+
+    std::string url() const { return listener.url(); }
+
+private:
+    void answer(const std::string& target, int bytes, std::chrono::milliseconds pace) const {
+        const int connection = ::accept4(listener.descriptor, nullptr, nullptr, SOCK_CLOEXEC);
+        std::array<char, 4096> request{};
+        // A GET without a body fits in one read.
+        ::recv(connection, request.data(), request.size(), 0);
+        const std::string head =
+            fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: {}\r\n\r\n", target, bytes);
+        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        for (int sent = 0; sent < bytes; ++sent) {
+            std::this_thread::sleep_for(pace);
+            ::send(connection, "x", 1, MSG_NOSIGNAL);
+        }
+        ::close(connection);
+    }
+
+    const Listener listener;
+    std::thread thread;
+};
+
+} // namespace
+
 // Only a transfer that hears nothing for its stall limit fails; one that keeps receiving goes on, up to its time limit.
 TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
     LoopbackServer server;
@@ -196,25 +261,21 @@ TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
     server.serve("stops", {.body = body, .piece = 8 << 10, .pace = 1h});
     server.serve("silent", {.stalls = true});
     // Takes the connection and says nothing, so that even the TLS handshake waits.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::string mute = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port));
+    const Listener mute;
+    const TricklingRedirect moved(server.url() + "steady", 15, 100ms);
 
     struct Case {
         http::Request request;
         std::string error;
     };
-    // The steady body takes three times its stall limit.
+    // The steady body takes three times its stall limit, the redirect's one and a half.
     const std::vector<Case> cases{
         {{.url = server.url() + "steady", .stallLimit = 1s}, ""},
+        {{.url = moved.url(), .stallLimit = 1s}, ""},
         {{.url = server.url() + "steady", .stallLimit = 1s, .timeLimit = 500ms}, "Not finished within 0.5 s"},
         {{.url = server.url() + "stops", .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
         {{.url = server.url() + "silent", .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
-        {{.url = mute, .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
+        {{.url = "https" + mute.url().substr(4), .stallLimit = 300ms, .timeLimit = 20s}, "Nothing received for 0.3 s"},
     };
     std::map<std::string, http::Response> responses;
     for (const Case& row : cases) {
@@ -224,11 +285,47 @@ TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
                    [&](const http::Response& response) { responses.emplace(response.tag, response); });
     }
     finishBackgroundWork();
-    ::close(listener);
     for (const Case& row : cases) {
         const http::Response& response =
             responses.at(fmt::format("{} {}", row.request.url, row.request.timeLimit.count()));
         EXPECT_EQ(response.error, row.error) << response.tag;
         EXPECT_EQ(response.body, row.error.empty() ? body : "") << response.tag;
     }
+}
+
+namespace {
+
+/// The socket of this host's connection to that port of 127.0.0.1, as its descriptors name it; empty when there is
+/// none.
+std::string connectionTo(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    const std::string remote = fmt::format("0100007F:{:04X}", port);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, peer, skipped, inode;
+        fields >> slot >> local >> peer;
+        for (int field = 0; field < 6; ++field)
+            fields >> skipped;
+        if (fields >> inode && peer == remote)
+            return fmt::format("socket:[{}]", inode);
+    }
+    return "";
+}
+
+} // namespace
+
+// A program that the book starts, such as a browser for a link, may run for long after.
+TEST(Http, AConnectionIsClosedOnExec) {
+    const Listener mute;
+    http::send({.url = mute.url(), .stallLimit = 300ms}, nullptr);
+    // The listener has a connection to take once the transfer's socket has reached it.
+    pollfd waiting{.fd = mute.descriptor, .events = POLLIN, .revents = 0};
+    ASSERT_EQ(::poll(&waiting, 1, 3000), 1);
+    const std::string connection = connectionTo(mute.port());
+    ASSERT_THAT(connection, Not(IsEmpty()));
+    EXPECT_THAT(openDescriptors(), Contains(connection));
+    EXPECT_THAT(inheritedDescriptors(), Not(Contains(connection)));
+    finishBackgroundWork();
 }
