@@ -518,3 +518,25 @@ TEST(KilledBookDownloadingAfterEachWrite, KeepsNoHalfFileAndFetchesItAgain) {
     }
     EXPECT_TRUE(killed);
 }
+
+// However many slots the feed fills, the ads' cache is written once a start: a second write would be the kill's.
+TEST(AdsCache, IsWrittenOnceAStart) {
+    LoopbackServer server;
+    std::string slots;
+    for (int i = 0; i < 12; ++i) {
+        const std::string ad = fmt::format("ad{}", i);
+        slots += fmt::format(R"({}"slot{}": "{}")", i == 0 ? "" : ", ", i, ad);
+        server.serve(fmt::format("remoteAds_inApp/{0}/ad_{0}.json", ad),
+                     {R"({"version": 1, "linkA": "a", "linkB": "b", "linkC": "c", "linkD": "d"})"});
+        server.serve(fmt::format("remoteAds_inApp/{0}/ad_{0}_ipad_en.jpg", ad),
+                     {bytesOf(fs::path(BOOK_SAMPLE_DIR) / "Images/blackSolid.jpg")});
+    }
+    server.serve("remoteAds_inApp/00.ads.json", {fmt::format(R"({{"ads": {{"duskfolio": {{{}}}}}}})", slots)});
+    const TemporaryFolder data;
+    Child reading({"--data-dir", data.path(), "--content-server", server.url()}, "await network\n",
+                  killAfter(2, "remoteAds.plist"));
+    ASSERT_EQ(reading.wait(std::chrono::seconds(60)), 0) << "killed at a second write";
+    const engine::Value cache = engine::readPropertyList(data / "remoteAds/remoteAds.plist");
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(cache.contains(fmt::format("slot{}", i))) << i;
+}

@@ -3,9 +3,11 @@
 #include "Online/QORInAppCampaignManager.h"
 #include "Online/QORParentalControl.h"
 #include "Online/QORSpinner.h"
+#include "files/PropertyList.h"
 #include "scene/Sprite.h"
 #include "support/Book.h"
 #include "support/LoopbackServer.h"
+#include "support/Pictures.h"
 #include "support/TemporaryFolder.h"
 #include "ui/Button.h"
 
@@ -213,6 +215,19 @@ TEST_F(OnlinePages, AnAdThatIsNoPictureLeavesThePlaceholder) {
     play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark; tap 300 1800");
     node("background");
     EXPECT_THAT(trace, Lacks("url"));
+}
+
+// Stored by an earlier build, which judged nothing: refused when its page shows it, it is deleted, so that no later
+// start refuses it again. The slot keeps its entry, so that the same ad is not fetched again either.
+TEST_F(OnlinePages, AStoredAdThatCannotBeShownIsDeletedOnceRefused) {
+    data.put("remoteAds/book_end.jpg", blackPng(8192, 8192));
+    data.put("remoteAds/remoteAds.plist",
+             engine::formatPropertyList(engine::Dictionary{
+                 {"language", "en"}, {"book_end", engine::Dictionary{{"ad name", "sequel"}, {"version", 1}}}}));
+    open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path()});
+    node("background");
+    EXPECT_FALSE(std::filesystem::exists(data / "remoteAds/book_end.jpg"));
+    EXPECT_TRUE(engine::readPropertyList(data / "remoteAds/remoteAds.plist").contains("book_end"));
 }
 
 TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {

@@ -8,7 +8,39 @@ float music() {
     return QORAudioManager::sharedQORAudioManager()->getParameterValue("Pgs");
 }
 
+class WellDrops : public Book, public testing::WithParamInterface<standin::DeviceClass> {};
+
 } // namespace
+
+// The drops are drawn over the whole well, front wall and all: they must come from the bucket in its opening and stop
+// at the water, or they run down the stone and the ground before it, with the bucket still under water.
+TEST_P(WellDrops, FallOnlyIntoTheWell) {
+    openStory(67, GetParam());
+    const engine::Node& well = node("well");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_LT(std::abs(node(fmt::format("well/drops{}", i)).position().x), 160) << "drops" << i;
+
+    // The wall, 200 high on a 620 well, and the ground below it, above the page controls.
+    const engine::Vec2 foot = well.toWorld({-200, 0}), rim = well.toWorld({200, 195});
+    const engine::Rect front = engine::Rect::between({foot.x, foot.y / 2}, rim);
+    play("wait 3");
+    const auto still = [&] {
+        const drive::Picture now = picture();
+        play("wait 0.25");
+        return difference(now, picture(), front);
+    };
+    EXPECT_EQ(still(), 0) << "at rest";
+    play("swipe 1100 800 700 800 0.2; wait 1.5; swipe 1100 800 700 800 0.2; wait 0.5");
+    EXPECT_EQ(still(), 0) << "while the bucket comes up";
+    play("wait 1; swipe 1100 800 700 800 0.2; wait 3");
+    EXPECT_THAT(trace, Has("animation * 1 repose2 loop"));
+    EXPECT_EQ(still(), 0) << "with the bucket up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, WellDrops, testing::Values(standin::DeviceClass::Tablet, standin::DeviceClass::Phone),
+                         [](const auto& test) {
+                             return test.param == standin::DeviceClass::Tablet ? "OnTablet" : "OnPhone";
+                         });
 
 TEST_F(Book, TheWellPullsOnceForEachLongLeftwardDragThenItsArmAndEyeSplashOnce) {
     openStory(67);

@@ -4,6 +4,8 @@
 #include "files/FileSystem.h"
 #include "files/Writer.h"
 
+#include <filesystem>
+
 std::string QORFileUtils::getFileExt(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     return std::string(dot == std::string_view::npos ? "" : path.substr(dot + 1));
@@ -28,6 +30,27 @@ bool QORFileUtils::createStoreFolder(std::string_view path) {
         return false;
     }
     return true;
+}
+
+void QORFileUtils::removeLeftovers(std::string_view folder, const std::set<std::string, std::less<>>& named) {
+    std::error_code error;
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory(error) && !name.starts_with('.') && !named.contains(name))
+            leftovers.push_back(entry.path().string());
+    }
+    std::size_t removed = 0;
+    for (const std::string& path : leftovers)
+        removed += engine::files::remove(path) ? 1 : 0;
+    if (removed > 0)
+        engine::log("Deleted {} files of {} that its cache does not name", removed, folder);
+}
+
+std::uintmax_t QORFileUtils::sizeOf(std::string_view path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path), error);
+    return error ? 0 : size;
 }
 
 bool QORFileUtils::writeToFile(std::string_view data, std::string_view path) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,13 @@ public:
     /// data folder, when the folder leads elsewhere, as through a link, or when it cannot be made: nothing is written
     /// there, nor deleted.
     static bool createStoreFolder(std::string_view path);
+
+    /// Deletes the files of a store folder that its cache does not name, as a killed or failed run may leave them, and
+    /// says how many in one line. Folders and hidden names (drafts of writes under way) are left alone.
+    static void removeLeftovers(std::string_view folder, const std::set<std::string, std::less<>>& named);
+
+    /// The size of the file, or 0 when there is none.
+    static std::uintmax_t sizeOf(std::string_view path);
 
     /// Writes the file whole or not at all.
     static bool writeToFile(std::string_view data, std::string_view path);

@@ -41,6 +41,27 @@ QORBannerManager::QORBannerManager() {
     createBannersFolder();
     cachePath = files::writableFolder() + std::string(PLIST_FILENAME);
     localList.reset(QORBannerModel::createBannerFromPlist(cachePath, bannersFolder));
+    if (canStore)
+        keepTheFolderWithinItsBounds();
+}
+
+void QORBannerManager::keepTheFolderWithinItsBounds() {
+    // An earlier build may have cached more than the bounds allow; its first banners are kept, as a feed's are.
+    std::vector<std::pair<std::string, std::uintmax_t>> cached;
+    for (const auto& [name, entry] : localList->getImagesContainer())
+        cached.emplace_back(name, QORFileUtils::sizeOf(bannersFolder + entry["file_name"].asString()));
+    const std::vector<std::string> beyond = bounds.beyond(cached);
+    for (const std::string& name : beyond)
+        localList->dropImage(name);
+    std::set<std::string, std::less<>> named;
+    for (const auto& [name, entry] : localList->getImagesContainer())
+        named.insert(entry["file_name"].asString());
+    if (!beyond.empty()) {
+        log("Left out {} stored banners beyond the bounds of the banners folder", beyond.size());
+        localList->writeToPlist(cachePath);
+    }
+    // What a run stored before it was killed or failed is named by no cache: it would stay for good.
+    QORFileUtils::removeLeftovers(bannersFolder, named);
 }
 
 void QORBannerManager::createBannersFolder() {
@@ -99,9 +120,7 @@ void QORBannerManager::compareBanners() {
     localList->setLastComparedVersion(remoteList->getVersion());
     const engine::Dictionary& local = localList->getImagesContainer();
     const engine::Dictionary& remote = remoteList->getImagesContainer();
-    storing.clear();
-    held.clear();
-    firstLeftOut = std::string::npos;
+    std::vector<std::string> storing;
     for (const std::string& name : remoteList->getFeedOrder())
         if (const Value& entry = remote.at(name); !local.contains(name) && isStorable(entry))
             storing.push_back(name);
@@ -111,6 +130,8 @@ void QORBannerManager::compareBanners() {
     }
     for (const std::string& name : storing)
         pendingImages.insert_or_assign(name, remote.at(name));
+    bounds.rank(std::move(storing));
+    bounds.releaseAll();
     if (pendingImages.empty())
         storeCompletedList();
     else
@@ -124,7 +145,7 @@ void QORBannerManager::removeLocalInfo() {
 
 void QORBannerManager::addPendingImages() {
     // In the feed's order, so that its first pictures tend to come first.
-    for (const std::string& name : storing)
+    for (const std::string& name : bounds.ranked())
         if (const auto pending = pendingImages.find(name); pending != pendingImages.end())
             downloadImage(name, pending->second["source"].asString());
 }
@@ -155,47 +176,23 @@ void QORBannerManager::processImageResponse(const http::Response& response) {
                          });
 }
 
-std::size_t QORBannerManager::rankOf(const std::string& name) const {
-    return static_cast<std::size_t>(std::ranges::find(storing, name) - storing.begin());
-}
-
 bool QORBannerManager::fitsInTheFolder(const std::string& name, std::size_t bytes) {
-    const std::size_t rank = rankOf(name);
-    std::size_t total = bytes;
-    for (const auto& [heldName, heldBytes] : held)
-        total += heldBytes;
-    // What comes later in the feed goes first, so that whatever order the pictures arrive in, the banners kept are
-    // the feed's first that fit.
-    while (rank < firstLeftOut && total > maxFolderBytes) {
-        const auto latest = std::ranges::max_element(held, {}, [this](const auto& item) { return rankOf(item.first); });
-        if (latest == held.end() || rankOf(latest->first) < rank) {
-            firstLeftOut = rank;
-            break;
-        }
-        firstLeftOut = rankOf(latest->first);
-        total -= latest->second;
-        // One still being written is deleted once it is.
-        localList->dropImage(latest->first);
-        held.erase(latest);
-    }
-    if (rank >= firstLeftOut)
-        return false;
-    held.insert_or_assign(name, bytes);
-    return true;
+    // One still being written is deleted once it is.
+    return bounds.fits(name, bytes, [this](const std::string& left) { localList->dropImage(left); });
 }
 
 void QORBannerManager::onWriteImageFinished(const std::string& name, bool success) {
     const auto pending = pendingImages.find(name);
     if (pending == pendingImages.end())
         return;
-    if (!held.contains(name)) {
+    if (!bounds.holds(name)) {
         // Left out while it was being written.
         files::remove(bannersFolder + pending->second["file_name"].asString());
         settle(pending);
         return;
     }
     if (!success) {
-        held.erase(name);
+        bounds.release(name);
         return;
     }
     localList->addImage(name, pending->second);
@@ -210,9 +207,9 @@ void QORBannerManager::settle(Dictionary::iterator pending) {
 }
 
 void QORBannerManager::storeCompletedList() {
-    if (firstLeftOut < storing.size())
-        log("Left out {} banners of the feed from {} on: the banners folder holds at most {} MB",
-            storing.size() - firstLeftOut, storing[firstLeftOut], maxFolderBytes >> 20);
+    if (bounds.leftOut() > 0)
+        log("Left out {} banners of the feed from {} on: the banners folder holds at most {} MB", bounds.leftOut(),
+            bounds.firstOfLeftOut(), maxFolderBytes >> 20);
     localList->setVersion(localList->getLastComparedVersion());
     localList->writeToPlist(cachePath);
     comparePlistToJsonFinished();
@@ -223,7 +220,7 @@ void QORBannerManager::leaveOut(const QORBannerImageModel& banner) {
         banner.imageName == QORBannerModel::defaultImageName)
         return;
     localList->dropImage(banner.imageName);
-    held.erase(banner.imageName);
+    bounds.release(banner.imageName);
     // While images are still coming, the list is written once they are all in.
     if (pendingImages.empty())
         localList->writeToPlist(cachePath);

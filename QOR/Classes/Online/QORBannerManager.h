@@ -2,6 +2,7 @@
 
 #include "Online/QORBannerModel.h"
 #include "Online/QOROnline.h"
+#include "Online/StoreBounds.h"
 #include "net/Http.h"
 
 #include <functional>
@@ -31,7 +32,8 @@ public:
 
     const std::string& getBannersFolder() const { return bannersFolder; }
 
-    /// What one feed can make the book store: its first banners within both bounds are kept.
+    /// What one feed can make the book store: its first banners within both bounds are kept. The folder holds no more
+    /// at the start of every run, whatever the last one stored before it failed or was killed.
     static constexpr std::size_t maxBanners = 32;
     static constexpr std::size_t maxFolderBytes = 64 << 20;
 
@@ -42,6 +44,8 @@ public:
 
 private:
     void createBannersFolder();
+    /// The folder holds the cached banners only, within the bounds, whatever an earlier run stored or left.
+    void keepTheFolderWithinItsBounds();
     void createBannerFromJson(std::function<void(QORBannerModel*)> callback);
     void sendJsonHttpRequest();
     enum class Request { Feed, Image };
@@ -59,7 +63,6 @@ private:
     void storeCompletedList();
     /// The image is stored or left out: once none is pending, the list is complete.
     void settle(engine::Dictionary::iterator pending);
-    std::size_t rankOf(const std::string& name) const;
     /// Whether the picture fits within the bound on bytes, with the pictures kept so far of this feed, or instead of
     /// some that come after it in the feed, which then leave.
     bool fitsInTheFolder(const std::string& name, std::size_t bytes);
@@ -72,10 +75,7 @@ private:
     std::string cachePath;
     engine::Dictionary pendingImages;
     /// The banners of the newer feed to be stored, in its order, and the bytes of those kept or being written.
-    std::vector<std::string> storing;
-    std::map<std::string, std::size_t, std::less<>> held;
-    /// Where in `storing` the bound on bytes begins to leave banners out.
-    std::size_t firstLeftOut = std::string::npos;
+    StoreBounds bounds{maxBanners, maxFolderBytes};
     std::function<void(QORBannerModel*)> listCallback;
     std::function<void()> completion;
     /// Answers for an earlier manager find this one changed.

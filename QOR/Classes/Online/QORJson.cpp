@@ -59,16 +59,27 @@ std::optional<engine::Dictionary> QORJson::parseObject(std::string_view text, in
 }
 
 std::vector<std::string> QORJson::memberNames(std::string_view text, std::string_view key, int depthLimit) {
+    return memberNames(text, {key}, depthLimit);
+}
+
+std::vector<std::string> QORJson::memberNames(std::string_view text, std::initializer_list<std::string_view> path,
+                                              int depthLimit) {
     const std::optional<engine::Dictionary> document = parseObject(text, depthLimit);
-    if (!document || !member<engine::Dictionary>(*document, key))
+    std::optional<engine::Dictionary> object = document;
+    for (const std::string_view key : path)
+        if (object)
+            object = member<engine::Dictionary>(*object, key);
+    if (!object || path.size() == 0)
         return {};
-    // Parsed again, as values keep no order.
+    // Parsed again, as values keep no order. Of two equal names the first is the one that parseObject kept.
     rapidjson::Document json;
     json.Parse<parseFlags>(text.data(), text.size());
-    const auto found = json.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
+    const rapidjson::Value* found = &json;
+    for (const std::string_view key : path)
+        found = &found->FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())))->value;
     std::vector<std::string> names;
     std::set<std::string_view> seen;
-    for (const auto& item : found->value.GetObject())
+    for (const auto& item : found->GetObject())
         if (const std::string_view name(item.name.GetString(), item.name.GetStringLength()); seen.insert(name).second)
             names.emplace_back(name);
     return names;

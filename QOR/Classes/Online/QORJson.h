@@ -2,6 +2,7 @@
 
 #include "files/Value.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ std::optional<engine::Dictionary> parseObject(std::string_view text, int depthLi
 /// The names of the members of the document's object `key`, in the order the text gives them, each once; empty when
 /// parseObject would give no such object.
 std::vector<std::string> memberNames(std::string_view text, std::string_view key, int depthLimit = 32);
+/// The same for the object at the end of a path of nested objects, such as {"ads", book}.
+std::vector<std::string> memberNames(std::string_view text, std::initializer_list<std::string_view> path,
+                                     int depthLimit = 32);
 
 /// T is std::string, int, bool or engine::Dictionary. A value of another type gives nothing; a number with a
 /// fraction is no int.

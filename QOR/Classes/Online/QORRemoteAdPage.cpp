@@ -25,7 +25,11 @@ void QORRemoteAdPage::onEnter() {
     QORPage::onEnter();
     slot = extensionData();
     const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
-    adImage = path.empty() || !QOROnline::isShowableFile(path) ? nullptr : Sprite::fromOptionalFile(path);
+    const bool showable = !path.empty() && QOROnline::isShowableFile(path);
+    // Deleted, so that it is not judged and refused again at every start.
+    if (!path.empty() && !showable)
+        QORRemoteAdsManager::getInstance()->leaveOut(slot);
+    adImage = showable ? Sprite::fromOptionalFile(path) : nullptr;
     if (adImage) {
         if (Node* placeholder = find("background"))
             placeholder->removeFromParent();

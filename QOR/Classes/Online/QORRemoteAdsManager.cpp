@@ -58,13 +58,18 @@ void QORRemoteAdsManager::start(QORBookModel* model) {
     // Neither the cache nor the images could be kept: the slots show what is there.
     if (!canStore)
         return;
+    keepTheFolderWithinItsBounds();
+    // Counted as one under way, so that what the bounds changed is written with what the answers change.
+    ++underWay;
     requestForJson(QOROnline::contentAddress("remoteAds_inApp/00.ads.json"), std::string(adsTag), nullptr);
+    finishOne();
 }
 
 void QORRemoteAdsManager::readCache() {
     cacheExisted = files::entryAt(cachePath) == files::Entry::File;
     if (!cacheExisted)
         return;
+    std::vector<std::string> cached;
     const Value content = readPropertyList(cachePath);
     for (const auto& [key, entry] : content.asDictionary()) {
         if (key == languageKey && entry.is<std::string>()) {
@@ -75,17 +80,76 @@ void QORRemoteAdsManager::readCache() {
             auto& model = models.emplace_back(std::make_unique<QORRemoteAdsModel>(std::pair{key, entry}));
             // Wherever the file says, the image is written and read in the folder only.
             model->setPath(folder + key + ".jpg");
+            cached.push_back(key);
         }
     }
+    bounds.rank(std::move(cached));
+}
+
+void QORRemoteAdsManager::keepTheFolderWithinItsBounds() {
+    // An earlier build may have cached more than the bounds allow.
+    std::vector<std::pair<std::string, std::uintmax_t>> cached;
+    for (const std::string& slot : bounds.ranked())
+        cached.emplace_back(slot, QORFileUtils::sizeOf(folder + slot + ".jpg"));
+    const std::vector<std::string> beyond = bounds.beyond(cached);
+    for (const std::string& slot : beyond)
+        forget(slot);
+    for (const auto& [slot, size] : cached)
+        if (size > 0 && std::ranges::find(beyond, slot) == beyond.end())
+            bounds.hold(slot, size);
+    if (!beyond.empty())
+        log("Left out {} stored ad slots beyond the bounds of the remoteAds folder", beyond.size());
+    // What a run stored before it was killed or failed is named by no cache: it would stay for good.
+    std::set<std::string, std::less<>> named{"remoteAds.plist"};
+    for (const std::string& slot : bounds.ranked())
+        named.insert(slot + ".jpg");
+    QORFileUtils::removeLeftovers(folder, named);
+}
+
+void QORRemoteAdsManager::forget(std::string slot) {
+    files::remove(folder + slot + ".jpg");
+    bounds.forget(slot);
+    if (cache.erase(slot) > 0)
+        cacheChanged = true;
+    std::erase_if(models, [&](const auto& model) { return model->getSlot() == slot; });
+}
+
+void QORRemoteAdsManager::send(const std::string& address, const std::string& tag, const QOROnline::Download& download,
+                               std::function<void(const http::Response&)> handle) {
+    // No server: nothing is sent and nothing will answer.
+    if (address.empty())
+        return;
+    ++underWay;
+    QOROnline::get(address, tag, download,
+                   [this, handle = std::move(handle), token = std::weak_ptr(alive)](const http::Response& response) {
+                       if (!token.lock())
+                           return;
+                       handle(response);
+                       finishOne();
+                   });
+}
+
+void QORRemoteAdsManager::finishOne() {
+    if (--underWay > 0)
+        return;
+    if (bounds.leftOut() > 0)
+        log("Left out the pictures of {} ad slots from {} on: the remoteAds folder holds at most {} MB",
+            bounds.leftOut(), bounds.firstOfLeftOut(), maxFolderBytes >> 20);
+    if (cacheChanged)
+        writeCache();
+}
+
+void QORRemoteAdsManager::writeCache() {
+    cacheChanged = false;
+    if (slotSaved)
+        cache.insert_or_assign(std::string(languageKey), unsettled.empty() ? book->getLanguage() : cachedLanguage);
+    QORFileUtils::writeToFileAsync(formatPropertyList(cache), cachePath, cachePath);
 }
 
 void QORRemoteAdsManager::requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model) {
     const Request request = model ? Request::LinksFeed : Request::AdsFeed;
-    QOROnline::get(url, tag, QOROnline::feed,
-                   [this, model, request, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (token.lock())
-                           onHttpRequestCompleted(response, request, model);
-                   });
+    send(url, tag, QOROnline::feed,
+         [this, model, request](const http::Response& response) { onHttpRequestCompleted(response, request, model); });
 }
 
 void QORRemoteAdsManager::onHttpRequestCompleted(const http::Response& response, Request request,
@@ -121,14 +185,34 @@ void QORRemoteAdsManager::parseAdJson(std::string_view text) {
     const std::optional<Dictionary> slots = ads ? QORJson::member<Dictionary>(*ads, book->getBookName()) : std::nullopt;
     if (!slots)
         return;
-    for (const auto& [slot, value] : *slots) {
-        const std::optional<std::string> adName = QORJson::as<std::string>(value);
-        if (!adName || !isUsableSlot(slot) || !QOROnline::isPlainFileName(*adName))
-            continue;
+    // In the feed's order, as values keep none.
+    std::vector<std::string> named;
+    std::map<std::string, std::string, std::less<>> adNames;
+    for (const std::string& slot : QORJson::memberNames(text, {"ads", book->getBookName()})) {
+        const auto value = slots->find(slot);
+        const std::optional<std::string> adName =
+            value == slots->end() ? std::nullopt : QORJson::as<std::string>(value->second);
+        if (adName && isUsableSlot(slot) && QOROnline::isPlainFileName(*adName)) {
+            named.push_back(slot);
+            adNames.emplace(slot, *adName);
+        }
+    }
+    if (named.size() > maxSlots) {
+        log("Left out {} ad slots of the feed after its first {}", named.size() - maxSlots, maxSlots);
+        named.resize(maxSlots);
+    }
+    // The feed's slots come first; cached ones that it does not name keep theirs while there is room.
+    std::vector<std::string> order = named;
+    std::ranges::copy_if(bounds.ranked(), std::back_inserter(order),
+                         [&](const std::string& slot) { return std::ranges::find(named, slot) == named.end(); });
+    bounds.rank(std::move(order));
+    while (bounds.ranked().size() > maxSlots)
+        forget(bounds.ranked().back());
+    for (const std::string& slot : named) {
         QORRemoteAdsModel* model = getAdModelForSlot(slot);
         if (!model)
             model = models.emplace_back(std::make_unique<QORRemoteAdsModel>(slot)).get();
-        model->setAdName(*adName);
+        model->setAdName(adNames.at(slot));
         model->setPath(folder + slot + ".jpg");
         unsettled.insert(slot);
         requestForJson(adAddress(*model, ".json"), std::string(linksTag), model);
@@ -178,35 +262,73 @@ void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, cons
     const bool isFirstAttempt = url.empty();
     const std::string address =
         isFirstAttempt ? adAddress(*model, fmt::format("_{}_{}.jpg", book->getDevice(), book->getLanguage())) : url;
-    QOROnline::get(address, model->getSlot(), QOROnline::picture,
-                   [this, model, isFirstAttempt, token = std::weak_ptr(alive)](const http::Response& response) {
-                       if (!token.lock())
-                           return;
-                       if (response.status == 404 && isFirstAttempt) {
-                           downloadImageForAdModel(model,
-                                                   adAddress(*model, fmt::format("_{}_en.jpg", book->getDevice())));
-                           return;
-                       }
-                       if (response.status != 404)
-                           onHttpRequestCompleted(response, Request::Image, model);
-                   });
+    send(address, model->getSlot(), QOROnline::picture, [this, model, isFirstAttempt](const http::Response& response) {
+        if (response.status == 404 && isFirstAttempt) {
+            downloadImageForAdModel(model, adAddress(*model, fmt::format("_{}_en.jpg", book->getDevice())));
+            return;
+        }
+        if (response.status != 404)
+            onHttpRequestCompleted(response, Request::Image, model);
+    });
 }
 
 void QORRemoteAdsManager::processImageResponse(const http::Response& response, QORRemoteAdsModel* model) {
     // Like a failed write: the slot keeps what it had, and the next start asks again.
     if (!QOROnline::isShowable(response.body, fmt::format("{} for {}", model->getAdName(), model->getSlot())))
         return;
+    // Left out until its ad, its links or the language change, as a banner is until the feed does.
+    if (!fitsInTheFolder(model->getSlot(), response.body.size())) {
+        settle(model);
+        return;
+    }
+    ++underWay;
+    writing.insert(model->getSlot());
     QOROnline::storeFile(response.body, model->getPath(), model->getSlot(),
                          [this, model, token = std::weak_ptr(alive)](bool success) {
-                             if (token.lock())
-                                 onWriteImageFinished(model, success);
+                             if (!token.lock())
+                                 return;
+                             writing.erase(model->getSlot());
+                             onWriteImageFinished(model, success);
+                             finishOne();
                          });
 }
 
+bool QORRemoteAdsManager::fitsInTheFolder(const std::string& slot, std::size_t bytes) {
+    // One still being written is deleted once it is.
+    return bounds.fits(slot, bytes, [this](const std::string& left) { files::remove(folder + left + ".jpg"); });
+}
+
+void QORRemoteAdsManager::dropPicture(const std::string& slot) {
+    files::remove(folder + slot + ".jpg");
+    bounds.release(slot);
+}
+
+void QORRemoteAdsManager::leaveOut(const std::string& slot) {
+    // One being written replaces it.
+    if (getAdModelForSlot(slot) && !writing.contains(slot))
+        dropPicture(slot);
+}
+
 void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool success) {
-    if (!success)
+    if (!bounds.holds(model->getSlot())) {
+        // Left out while it was being written.
+        files::remove(model->getPath());
+        settle(model);
         return;
+    }
+    if (!success) {
+        // The picture it had, if any, is still there.
+        if (const std::uintmax_t size = QORFileUtils::sizeOf(model->getPath()); size > 0)
+            bounds.hold(model->getSlot(), size);
+        else
+            bounds.release(model->getSlot());
+        return;
+    }
     log("Saved Ad -> {} for {}", model->getAdName(), model->getSlot());
+    settle(model);
+}
+
+void QORRemoteAdsManager::settle(QORRemoteAdsModel* model) {
     if (const auto links = arriving.find(model->getSlot()); links != arriving.end()) {
         model->setLinks(std::move(links->second.links));
         model->setLinksVersion(links->second.version);
@@ -219,7 +341,6 @@ void QORRemoteAdsManager::onWriteImageFinished(QORRemoteAdsModel* model, bool su
 
 void QORRemoteAdsManager::saveDataToPlist(QORRemoteAdsModel* model) {
     const std::vector<std::string>& links = model->getLinks();
-    cache.insert_or_assign(std::string(languageKey), unsettled.empty() ? book->getLanguage() : cachedLanguage);
     cache.insert_or_assign(model->getSlot(), Dictionary{{"ad name", model->getAdName()},
                                                         {"version", model->getLinksVersion()},
                                                         {"link a", links[0]},
@@ -227,7 +348,8 @@ void QORRemoteAdsManager::saveDataToPlist(QORRemoteAdsModel* model) {
                                                         {"link c", links[2]},
                                                         {"link d", links[3]},
                                                         {"path", model->getPath()}});
-    writePropertyList(cachePath, cache);
+    cacheChanged = true;
+    slotSaved = true;
 }
 
 std::string QORRemoteAdsManager::getImagePathForSlot(const std::string& slot) const {

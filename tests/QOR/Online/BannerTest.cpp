@@ -346,3 +346,61 @@ TEST_F(Banners, TheCacheHoldsOnlyWhatXmlAllows) {
     EXPECT_EQ(written.find("\xEF\xBF\xBE"), std::string::npos);
     EXPECT_EQ(cache()["banner_images"]["s\uFFFD"]["link"].asString(), "l\uFFFD\uFFFD");
 }
+
+namespace {
+
+std::set<std::string> filesOf(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+// One banner that never comes leaves the cache naming nothing: what the others stored must not stay for good, as it
+// would with a server that renames its banners at every start.
+TEST_F(Banners, TheFolderHoldsNoMoreThanTheLastStartStoredWhenABannerFails) {
+    serve("img/sequel", sequelPicture);
+    for (int start = 1; start <= 3; ++start) {
+        const auto name = [&](char which) { return fmt::format("r{}{}", start, which); };
+        serve("banners_inApp/banners.json",
+              feed(start + 1, {{name('a'), banner("x", name('a') + ".png", server.url() + "img/sequel")},
+                               {name('b'), banner("x", name('b') + ".png", server.url() + "img/sequel")},
+                               {name('c'), banner("x", name('c') + ".png", server.url() + "img/missing")}}));
+        restart();
+        EXPECT_EQ(filesOf(data / "banners"), (std::set<std::string>{name('a') + ".png", name('b') + ".png"}))
+            << "start " << start;
+        EXPECT_EQ(cache()["version"].asInt(), 0);
+    }
+}
+
+// Whatever an earlier build cached beyond the bounds, or left unnamed, the folder holds what the cache names within
+// them by the end of the next start; even with no server to answer.
+TEST_F(Banners, TheFolderHoldsOnlyWhatTheCacheNamesWithinTheBounds) {
+    Dictionary images;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = fmt::format("c{:02}", i);
+        images.emplace(name, Dictionary{{"file_name", name + ".png"}, {"link", "l"}});
+        data.put("banners/" + name + ".png", "cached");
+    }
+    // Dropped on read: a control character, as an earlier build wrote it.
+    images.emplace("bad", Dictionary{{"file_name", "badNAME.png"}, {"link", "l"}});
+    std::string list = engine::formatPropertyList(Dictionary{{"version", 2}, {"banner_images", images}});
+    list.replace(list.find("badNAME"), 7, "bad\x01");
+    data.put("banners.plist", list);
+    for (const char* leftover : {"stored before a kill.png", "bad\x01.png", "c99.png"})
+        data.put(std::string("banners/") + leftover, "left");
+    host().configuration.clear();
+    lines.take();
+    restart();
+    std::set<std::string> expected;
+    for (int i = 0; i < 32; ++i)
+        expected.insert(fmt::format("c{:02}.png", i));
+    EXPECT_EQ(filesOf(data / "banners"), expected);
+    EXPECT_EQ(cache()["banner_images"].asDictionary().size(), 32u);
+    EXPECT_EQ(cache()["version"].asInt(), 2);
+    EXPECT_THAT(lines.take(),
+                IsSupersetOf({std::string("log Left out 8 stored banners beyond the bounds of the banners folder"),
+                              "log Deleted 3 files of " + data / "banners/" + " that its cache does not name"}));
+}

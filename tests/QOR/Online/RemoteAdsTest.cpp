@@ -2,6 +2,7 @@
 
 #include "QOR/Online/OnlineBook.h"
 #include "files/PropertyList.h"
+#include "support/Pictures.h"
 
 using namespace testing;
 using engine::Dictionary;
@@ -47,6 +48,33 @@ protected:
             if (path.ends_with(".jpg"))
                 paths.push_back(path);
         return paths;
+    }
+
+    /// A feed of that many slots, each its own ad with the picture, named against the alphabet so that the feed's
+    /// order is not the cache's.
+    std::vector<std::string> serveSlots(int count, const std::string& picture) {
+        std::vector<std::string> slots;
+        std::string members;
+        for (int i = 0; i < count; ++i) {
+            const std::string slot = fmt::format("s{:02}", 99 - i), ad = fmt::format("ad{}", i);
+            slots.push_back(slot);
+            members += fmt::format(R"({}"{}": "{}")", i == 0 ? "" : ", ", slot, ad);
+            serve(fmt::format("remoteAds_inApp/{0}/ad_{0}.json", ad), links(1, ad));
+            serve(fmt::format("remoteAds_inApp/{0}/ad_{0}_ipad_en.jpg", ad), picture);
+        }
+        serve("remoteAds_inApp/00.ads.json", fmt::format(R"({{"ads": {{"small": {{{}}}}}}})", members));
+        return slots;
+    }
+
+    /// The files of the folder, and their bytes.
+    std::set<std::string> folderFiles(std::uintmax_t* bytes = nullptr) const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data / "remoteAds")) {
+            names.insert(entry.path().filename().string());
+            if (bytes)
+                *bytes += entry.file_size();
+        }
+        return names;
     }
 
     std::unique_ptr<QORRemoteAdsManager> manager;
@@ -234,4 +262,107 @@ TEST_F(RemoteAds, ATapOpensTheLinksOfThePictureShownUntilTheNewAdsPictureIsStore
     restart();
     EXPECT_EQ(file("remoteAds/left.jpg"), "fox en v1");
     EXPECT_THAT(manager->getLinksForSlotAndTap("left", 0), StartsWith("https://a.example/fox?"));
+}
+
+// The pictures come back in any order; the slots that keep theirs are the feed's first all the same.
+TEST_F(RemoteAds, AFeedStoresItsFirstSlotsWithinACountAndABoundOnBytes) {
+    const std::vector<std::string> slots = serveSlots(40, "small picture");
+    restart();
+    EXPECT_THAT(lines.take(), Contains("log Left out 8 ad slots of the feed after its first 32"));
+    const std::vector<std::string> asked = requested();
+    EXPECT_EQ(std::ranges::count_if(asked, [](const std::string& path) { return path.ends_with(".jpg"); }), 32);
+    EXPECT_EQ(asked.size(), 1u + 32u + 32u) << "the feed, and a links feed and a picture for each slot kept";
+    std::set<std::string> expected{"remoteAds.plist"};
+    for (int i = 0; i < 32; ++i)
+        expected.insert(slots[static_cast<std::size_t>(i)] + ".jpg");
+    EXPECT_EQ(folderFiles(), expected);
+    EXPECT_EQ(cache().asDictionary().size(), 33u) << "32 slots and the language";
+    EXPECT_FALSE(cache().contains(slots[32]));
+
+    // Each about 14.7 MB: four of them fit in the folder's 64 MB.
+    std::filesystem::remove_all(data / "remoteAds");
+    const std::vector<std::string> large = serveSlots(6, blackPng(1920, 1920, true));
+    restart();
+    EXPECT_THAT(
+        lines.take(),
+        Contains(fmt::format(
+            "log Left out the pictures of 2 ad slots from {} on: the remoteAds folder holds at most 64 MB", large[4])));
+    std::uintmax_t bytes = 0;
+    EXPECT_EQ(folderFiles(&bytes), (std::set<std::string>{"remoteAds.plist", large[0] + ".jpg", large[1] + ".jpg",
+                                                          large[2] + ".jpg", large[3] + ".jpg"}));
+    EXPECT_LE(bytes, QORRemoteAdsManager::maxFolderBytes);
+    // Those left out stay so until their ad changes, rather than be fetched and left out at every start.
+    EXPECT_EQ(cache()[large[5]]["ad name"].asString(), "ad5");
+    requested();
+    restart();
+    EXPECT_THAT(images(), IsEmpty());
+}
+
+// Whatever a killed or failed run stored, or an earlier build cached, the folder holds what the cache names, within
+// the bounds, by the end of the next start; even with no server to answer.
+TEST_F(RemoteAds, TheFolderHoldsOnlyWhatTheCacheNamesWithinTheBounds) {
+    Dictionary cached{{"language", "en"}};
+    for (int i = 0; i < 40; ++i)
+        cached.emplace(fmt::format("c{:02}", i), Dictionary{{"ad name", "owl"}, {"version", 1}});
+    // Dropped on read: a control character, as an earlier build wrote it.
+    cached.emplace("badNAME", Dictionary{{"ad name", "owl"}, {"version", 1}});
+    std::string list = engine::formatPropertyList(cached);
+    list.replace(list.find("badNAME"), 7, "bad\x01");
+    data.put("remoteAds/remoteAds.plist", list);
+    for (int i = 0; i < 40; ++i)
+        data.put(fmt::format("remoteAds/c{:02}.jpg", i), "cached");
+    for (const char* leftover : {"stored before a kill.jpg", "bad\x01.jpg", "c99.jpg"})
+        data.put(std::string("remoteAds/") + leftover, "left");
+    engine::host().configuration.clear();
+    restart();
+    std::set<std::string> expected{"remoteAds.plist"};
+    for (int i = 0; i < 32; ++i)
+        expected.insert(fmt::format("c{:02}.jpg", i));
+    EXPECT_EQ(folderFiles(), expected);
+    const engine::Value stored = cache();
+    EXPECT_EQ(stored.asDictionary().size(), 33u);
+    EXPECT_TRUE(stored.contains("c31") && !stored.contains("c32"));
+    EXPECT_THAT(lines.take(),
+                IsSupersetOf({std::string("log Left out 8 stored ad slots beyond the bounds of the remoteAds folder"),
+                              "log Deleted 3 files of " + data / "remoteAds/" + " that its cache does not name"}));
+    EXPECT_EQ(manager->getImagePathForSlot("c32"), "");
+}
+
+// A picture stored by an earlier build and refused when its page shows it.
+TEST_F(RemoteAds, APictureLeftOutIsDeletedAndItsAdNotFetchedAgain) {
+    restart();
+    requested();
+    manager->leaveOut("left");
+    manager->leaveOut("unknown");
+    EXPECT_FALSE(hasFile("remoteAds/left.jpg"));
+    EXPECT_TRUE(hasFile("remoteAds/right.jpg"));
+    restart();
+    EXPECT_THAT(images(), IsEmpty());
+    EXPECT_TRUE(cache().contains("left"));
+
+    // A new ad brings a picture again.
+    serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"left": "fox", "right": "fox"}}})");
+    restart();
+    EXPECT_EQ(file("remoteAds/left.jpg"), "fox en v1");
+}
+
+TEST_F(RemoteAds, CachedSlotsThatTheFeedNoLongerNamesKeepTheirPicturesWhileThereIsRoom) {
+    const std::vector<std::string> old = serveSlots(30, "old picture");
+    restart();
+    std::string members;
+    for (int i = 0; i < 5; ++i)
+        members += fmt::format(R"({}"new{}": "owl")", i == 0 ? "" : ", ", i);
+    serve("remoteAds_inApp/00.ads.json", fmt::format(R"({{"ads": {{"small": {{{}}}}}}})", members));
+    restart();
+    // The cache's own order, as it keeps no feed's.
+    std::set<std::string> expected{"remoteAds.plist"};
+    for (int i = 0; i < 5; ++i)
+        expected.insert(fmt::format("new{}.jpg", i));
+    for (int i = 0; i < 27; ++i)
+        expected.insert(fmt::format("s{:02}.jpg", 70 + i));
+    EXPECT_EQ(folderFiles(), expected);
+    EXPECT_EQ(cache().asDictionary().size(), 33u);
+    EXPECT_FALSE(cache().contains("s97"));
+    EXPECT_EQ(manager->getAdModelForSlot("s99"), nullptr);
+    EXPECT_EQ(file("remoteAds/s70.jpg"), "old picture");
 }

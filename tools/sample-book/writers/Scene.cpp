@@ -143,6 +143,9 @@ private:
             built.layers.push_back({picture->placedAt({})});
         }
         anchor = source["anchor"].pair(anchor);
+        // Children count from `origin`: their numbers grow by it, and the node gives way by as much.
+        const Vec origin = source["origin"].pair();
+        position = position + Vec{-origin.x * scale.x, -origin.y * scale.y};
         node.position = pairOf(position);
         node.anchor = pairOf(anchor);
         node.scale = pairOf(scale);
@@ -150,7 +153,8 @@ private:
         if (source["backdrop"])
             addBackdrop(built, source["backdrop"], style);
         const double shrunk = screen ? 1 : space.shrunk * scale.x;
-        addChildren(built, source, {screen || leaf ? 1 : space.scale, moved ? artOrigin : space.origin, size, shrunk},
+        addChildren(built, source,
+                    {screen || leaf ? 1 : space.scale, (moved ? artOrigin : space.origin) + origin, size, shrunk},
                     style);
 
         cairo_matrix_t transform = transformOf(position, node.rotation, scale);

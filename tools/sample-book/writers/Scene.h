@@ -10,7 +10,7 @@ namespace sample {
 inline constexpr std::string_view nodeKeys =
     "name class data tag children at scale rotation z visible opacity color zone size anchor art canvas image blend "
     "flipX flipY skeleton particles button pressed label fontSize font align wraps touch layout place palette phone "
-    "tablet only fit backdrop";
+    "tablet only fit origin backdrop";
 
 inline constexpr const char* labelFont = "fonts/book.otf";
 
