@@ -116,7 +116,7 @@ public:
             curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
             response.status = static_cast<int>(status);
             response.body = std::move(received);
-        } else if (result == CURLE_WRITE_ERROR) {
+        } else if (result == CURLE_WRITE_ERROR || result == CURLE_ABORTED_BY_CALLBACK) {
             response.error = "The answer is too large";
         } else if (result == CURLE_OPERATION_TIMEDOUT) {
             response.error = fmt::format("Not finished within {} s", request.timeLimit.count());
@@ -156,9 +156,12 @@ private:
 
     /// Hears every byte of a body, also of a redirect's, which the transfer library reads and drops without handing
     /// it on; and bytes sent, as a large body may take a while to go. Both counts start again at a redirect, so any
-    /// change is news.
+    /// change is news. A redirect's body is bounded as any other is, or one that kept coming would be read for as long
+    /// as the time limit allows.
     static int progress(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
         auto& self = *static_cast<Transfer*>(context);
+        if (std::cmp_greater(received, self.received.size() + self.request.sizeLimit))
+            return 1;
         if (std::pair(received, sent) != self.counted) {
             self.counted = {received, sent};
             self.lastProgress = Clock::now();

@@ -4,7 +4,7 @@
 #include "physics/PhysicsWorld.h"
 
 using namespace engine;
-using testing::ElementsAre, testing::IsEmpty;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 
 TEST_P(SmallBookOnEachDevice, TheArrowsCrossChaptersAndStopAtTheEnds) {
     launchAt(1, 3);
@@ -121,6 +121,15 @@ TEST_P(SmallBookOnEachDevice, AMissingSceneOrOneThatIsNoPageShowsTheFallbackEven
     }
     EXPECT_EQ(position(), "1/3");
     EXPECT_NE(PhysicsWorld::of(page()), nullptr);
+}
+
+// A book-maker whose page class is not in the library is told so, by name, and why the page does not show.
+TEST_F(SmallBook, APageOfAClassThatTheLibraryLacksIsTheFallbackAndTheTraceSaysWhy) {
+    SceneFile().ofClass("nobody_p1").write(sceneFile("one", "1"));
+    launch();
+    EXPECT_EQ(className(typeid(page())), "QORNotFoundPage");
+    EXPECT_THAT(take("missing"), Contains("reader nobody_p1Reader"));
+    EXPECT_THAT(take("log"), Contains("The root of QOR/escenas/ipad/one/one_p1_ipad.csb is not a page"));
 }
 
 TEST_F(SmallBook, AnExtraSceneLeavesThePosition) {

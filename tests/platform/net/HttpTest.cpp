@@ -238,9 +238,11 @@ private:
         const std::string head =
             fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: {}\r\n\r\n", target, bytes);
         ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        // Until the client hangs up.
         for (int sent = 0; sent < bytes; ++sent) {
             std::this_thread::sleep_for(pace);
-            ::send(connection, "x", 1, MSG_NOSIGNAL);
+            if (::send(connection, "x", 1, MSG_NOSIGNAL) != 1)
+                break;
         }
         ::close(connection);
     }
@@ -291,6 +293,16 @@ TEST(Http, AStallFailsWhereASlowSteadyBodyFinishes) {
         EXPECT_EQ(response.error, row.error) << response.tag;
         EXPECT_EQ(response.body, row.error.empty() ? body : "") << response.tag;
     }
+}
+
+// A redirect's body, which nobody reads, is no way around the size limit.
+TEST(Http, ARedirectsBodyIsBoundedAsAnyBodyIs) {
+    LoopbackServer server;
+    server.serve("small", {"small"});
+    const TricklingRedirect endless(server.url() + "small", 1 << 30, 0ms);
+
+    EXPECT_THAT(fetch({.url = endless.url(), .timeLimit = 20s, .sizeLimit = 64 << 10}),
+                FieldsAre(0, "", "", "The answer is too large"));
 }
 
 namespace {
