@@ -78,6 +78,11 @@ bool QOROnline::isShowable(std::string_view picture, std::string_view name) {
                     size->second);
         return false;
     }
+    // Stored, it would cost seconds at every decode.
+    if (engine::Image::hasTooManyScans(picture)) {
+        engine::log("Refused the picture {}: it has more than 500 scans", name);
+        return false;
+    }
     return true;
 }
 

@@ -48,7 +48,8 @@ void get(std::string address, std::string tag, Download download, engine::http::
 bool fitsTheDevice(std::pair<int, int> size, std::string_view device);
 
 /// Whether a downloaded picture may be stored. One whose header gives more than this device class takes may not, nor
-/// a PNG whose data runs on far past what its rows take; either is named in one log line. Judged without decoding:
+/// a PNG whose data runs on far past what its rows take, nor a JPEG of more scans than the decoders take; each is named
+/// in one log line. Judged without decoding:
 /// bytes that are no picture pass, as nothing would be decoded from them.
 bool isShowable(std::string_view picture, std::string_view name);
 
