@@ -181,6 +181,10 @@ JpegLayout jpegLayout(std::string_view bytes) {
     return layout;
 }
 
+bool hasTooMany(const JpegLayout& layout) {
+    return layout.scans > scanLimit;
+}
+
 /// Whether what follows the end marker is more than the zeros or fill bytes that some tools pad a file with.
 bool hasDataPast(std::string_view bytes, std::size_t end) {
     return bytes.find_first_not_of(std::string_view("\0\xff", 2), end) != std::string_view::npos;
@@ -234,9 +238,11 @@ void premultiplyPixels(std::uint8_t* pixel, std::uint8_t* const end) {
 // than the one step of 8 kB that it read ahead. libpng leaves these functions by a long jump on an error, so nothing
 // in them has a destructor.
 
+/// The file as libpng is given it: of the chunks before the rows, those it reads (see `pngInput`), then the rest as is.
 struct PngInput {
-    const char* data;
-    std::size_t size;
+    std::array<char, 2048> head;
+    std::size_t headSize = 0;
+    std::string_view rest;
     const std::atomic<bool>* abandoned;
     /// Until the header is read, no row is due.
     png_uint_32 height = PNG_UINT_32_MAX;
@@ -252,11 +258,18 @@ void readPngInput(png_structp png, png_bytep into, png_size_t length) {
     auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
     if (rowsAreComplete(png, input->height))
         png_error(png, "complete");
-    if (input->size - input->at < length)
+    if (input->headSize + input->rest.size() - input->at < length)
         png_error(png, "truncated");
     if (input->abandoned && input->abandoned->load(std::memory_order_relaxed))
         png_error(png, "abandoned");
-    std::memcpy(into, input->data + input->at, length);
+    if (input->at < input->headSize) {
+        const std::size_t fromHead = std::min(length, input->headSize - input->at);
+        std::memcpy(into, input->head.data() + input->at, fromHead);
+        into += fromHead;
+        length -= fromHead;
+        input->at += fromHead;
+    }
+    std::memcpy(into, input->rest.data() + (input->at - input->headSize), length);
     input->at += length;
 }
 
@@ -381,6 +394,45 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     const auto* byte = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
     return std::uint32_t{byte[0]} << 24 | std::uint32_t{byte[1]} << 16 | std::uint32_t{byte[2]} << 8 | byte[3];
 }
+
+/// libpng handles each chunk that it skips, checksum and all: a file of a million empty ones took half a second a
+/// reading. So of the chunks before the rows it is given only the first of each that the book uses (a repeated one it
+/// ignores) and the critical ones (on which it fails as before); the others are passed over here, by their lengths.
+/// From the rows on, or from a chunk that does not fit the head, it reads the file as it is.
+PngInput pngInput(std::string_view bytes, const std::atomic<bool>* abandoned) {
+    PngInput input{.rest = bytes, .abandoned = abandoned};
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.starts_with(signature))
+        return input;
+    constexpr std::array<std::string_view, 4> used = {"tRNS", "gAMA", "sRGB", "cHRM"};
+    std::array<bool, used.size()> given{};
+    const auto keep = [&](std::string_view part) {
+        std::memcpy(input.head.data() + input.headSize, part.data(), part.size());
+        input.headSize += part.size();
+    };
+    keep(signature);
+    std::size_t at = signature.size();
+    for (; at + 8 <= bytes.size();) {
+        const std::uint64_t end = at + std::uint64_t{12} + bigEndian(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        // libpng refuses a name that is not four letters.
+        const bool isNamed = std::ranges::all_of(type, [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+        if (type == "IDAT" || end > bytes.size() || !isNamed)
+            break;
+        const auto usedAs = std::ranges::find(used, type) - used.begin();
+        const bool isCritical = (type[0] & 0x20) == 0;
+        if (isCritical || (usedAs < std::ssize(used) && !given[usedAs])) {
+            if (end - at > input.head.size() - input.headSize)
+                break;
+            keep(bytes.substr(at, end - at));
+            if (!isCritical)
+                given[usedAs] = true;
+        }
+        at = end;
+    }
+    input.rest = bytes.substr(at);
+    return input;
+}
 } // namespace
 
 /// Reads the decoders' results into an image and says what the file told of its alpha.
@@ -398,7 +450,7 @@ struct ImageDecoding {
         if (!info)
             return std::nullopt;
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-        PngInput input{bytes.data(), bytes.size(), abandoned};
+        PngInput input = pngInput(bytes, abandoned);
         png_set_read_fn(png, &input, readPngInput);
 
         PngHeader header;
@@ -424,7 +476,7 @@ struct ImageDecoding {
             return refuseSize(header->width, header->height, refusal), std::nullopt;
         const JpegLayout layout = jpegLayout(bytes);
         // Refused before the library spends its time on as many scans as it takes.
-        if (layout.scans > scanLimit) {
+        if (hasTooMany(layout)) {
             if (refusal)
                 *refusal = fmt::format("it has more than {} scans", scanLimit);
             return std::nullopt;
@@ -509,7 +561,7 @@ std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
     }
     // Read as a decoding reads it, so that what a decoding skips is skipped here too.
     const PngReader reader;
-    PngInput input{bytes.data(), bytes.size(), nullptr};
+    PngInput input = pngInput(bytes, nullptr);
     PngHeader header;
     if (!reader.info)
         return std::nullopt;
@@ -574,6 +626,10 @@ bool Image::hasExcessData(std::string_view bytes) {
         at += std::uint64_t{12} + length;
     }
     return false;
+}
+
+bool Image::hasTooManyScans(std::string_view bytes) {
+    return isJpeg(bytes) && hasTooMany(jpegLayout(bytes));
 }
 
 std::size_t Image::decodings() {

@@ -56,6 +56,9 @@ public:
     static void logUndecodable(std::string_view path, std::string_view refusal = {});
     /// The log line of a picture that decoded in spite of damage to its file, naming the damage; nothing when empty.
     static void logDamage(std::string_view path, std::string_view damage);
+    /// Whether a JPEG has more scans than the decoders take (500), counted from its markers without decoding any: each
+    /// scan is a pass over the whole picture, so that a small file of many takes seconds.
+    static bool hasTooManyScans(std::string_view bytes);
     /// Whether the compressed data of a PNG runs on far past what its rows can take, as no encoder writes it: such a
     /// picture is damaged, and would take seconds to inflate for nothing. Found from the chunks' lengths alone.
     static bool hasExcessData(std::string_view bytes);

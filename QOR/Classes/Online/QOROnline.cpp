@@ -74,6 +74,9 @@ std::string QOROnline::refusalOf(std::string_view picture, std::string_view name
     if (engine::Image::hasExcessData(picture))
         return fmt::format("Refused the picture {}: its data runs far past what {} x {} takes", name, size->first,
                            size->second);
+    // Stored, it would cost seconds at every decode.
+    if (engine::Image::hasTooManyScans(picture))
+        return fmt::format("Refused the picture {}: it has more than 500 scans", name);
     return "";
 }
 

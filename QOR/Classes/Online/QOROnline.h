@@ -51,8 +51,8 @@ bool fitsTheDevice(std::pair<int, int> size, std::string_view device);
 
 /// Why a downloaded picture may not be stored on a device of that class, in the words of its log line; empty when it
 /// may. One whose header gives more than the device class takes may not, nor a PNG whose data runs on far past what
-/// its rows take. Judged without decoding: bytes that are no picture pass, as nothing would be decoded from them.
-/// Callable from any thread.
+/// its rows take, nor a JPEG of more scans than the decoders take. Judged without decoding: bytes that are no picture
+/// pass, as nothing would be decoded from them. Callable from any thread.
 std::string refusalOf(std::string_view picture, std::string_view name, std::string_view device);
 
 /// A download as judged: its bytes, whether they are a PNG or JPEG at all, and whether they may be stored.

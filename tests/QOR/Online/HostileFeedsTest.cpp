@@ -101,6 +101,11 @@ TEST_F(OnlineBook, APictureLargerThanTheDeviceTakesOrRunningOnIsRefusedAndNotKep
                      "its data runs far past what 10 x 10 takes"});
     // Within what its rows may take.
     cases.push_back({pictures::runningOn(blackPicture(400, 300), 16 << 20), ""});
+    // Each scan a pass over the whole picture: past the decoders' bound it would be stored and then refused at every
+    // decode.
+    const std::vector<unsigned char> grey(16 * 16, 128);
+    cases.push_back({pictures::jpegOfScans(grey, 16, 16, 501), "it has more than 500 scans"});
+    cases.push_back({pictures::jpegOfScans(grey, 16, 16, 500), ""});
     const auto banner = [&](const char* name, const char* file) {
         return fmt::format(R"("{0}": {{"id": "x", "for_android": true, "link": "l", "source": "{1}img/{0}",
                               "file_name": "{2}"}})",

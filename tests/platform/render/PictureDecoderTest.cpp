@@ -579,6 +579,48 @@ TEST_F(Pictures, APngsColourProfilesAndPalettesAreSkippedUnread) {
     }
 }
 
+namespace {
+/// How many checksums libpng has had zlib take, on any thread: one or two a chunk that it handles, skipped or not.
+std::atomic<std::uint64_t> checksums = 0;
+} // namespace
+
+extern "C" uLong crc32(uLong crc, const Bytef* bytes, uInt length) {
+    static const auto next = reinterpret_cast<uLong (*)(uLong, const Bytef*, uInt)>(dlsym(RTLD_NEXT, "crc32"));
+    ++checksums;
+    return next(crc, bytes, length);
+}
+
+// libpng handles every chunk that it skips: a file of a million empty ones, 12 MB, took half a second to measure and
+// again to decode. Of the chunks before the rows it is handed the first of each that the book uses, and no other.
+TEST_F(Pictures, APngsUnusedOrRepeatedChunksAreNotHandedToLibpng) {
+    constexpr unsigned side = 16;
+    const png_image image{.version = PNG_IMAGE_VERSION, .width = side, .height = side, .format = PNG_FORMAT_RGBA};
+    std::vector<std::uint8_t> pixels;
+    for (unsigned at = 0; at < 4 * side * side; ++at)
+        pixels.push_back(static_cast<std::uint8_t>(at * 7));
+    std::vector<pictures::Chunk> plain;
+    std::ranges::copy_if(pictures::chunksOf(pictures::pngOf(image, pixels)), std::back_inserter(plain),
+                         [](const pictures::Chunk& chunk) { return chunk.type != "sRGB" && chunk.type != "gAMA"; });
+    constexpr int copies = 100'000;
+    for (const pictures::Chunk& chunk : {pictures::Chunk{"prVt", ""}, pictures::Chunk{"tEXt", std::string("a\0b", 3)},
+                                         pictures::Chunk{"gAMA", std::string("\0\0\xb1\x8f", 4)}}) {
+        std::vector<pictures::Chunk> once = plain;
+        once.insert(once.begin() + 1, chunk);
+        const auto expected = Image::decode(pictures::pngOfChunks(once));
+        ASSERT_TRUE(expected) << chunk.type;
+        std::vector<pictures::Chunk> repeated = plain;
+        repeated.insert(repeated.begin() + 1, copies, chunk);
+        const std::string file = pictures::pngOfChunks(repeated);
+
+        const std::uint64_t before = checksums;
+        EXPECT_EQ(Image::measure(file), std::pair(int(side), int(side))) << chunk.type;
+        const auto decoded = Image::decode(file);
+        ASSERT_TRUE(decoded) << chunk.type;
+        EXPECT_LT(checksums - before, 100u) << chunk.type << " handed to libpng";
+        EXPECT_TRUE(samePixels(*decoded, *expected)) << chunk.type;
+    }
+}
+
 // A writer that streams its rows may flush the compressed data after each, which adds a few bytes a row: a narrow
 // picture so written is far larger than its rows, yet no more than a flush a row beyond them.
 TEST_F(Pictures, ANarrowPngFlushedEveryRowIsNotTakenForDataThatRunsOn) {
