@@ -1,6 +1,9 @@
 #include "base/MainThread.h"
 
+#include "base/InTurn.h"
+
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -40,6 +43,14 @@ void runPostedWork() {
     }
     for (const Posted& posted : due)
         posted.work();
+}
+
+void runInBackground(std::function<void()> work) {
+    // Never destroyed: its thread may be at work while the process exits.
+    static auto& background = *new InTurn;
+    const auto errand = std::make_shared<const std::function<void()>>(std::move(work));
+    if (!background.add([errand, underWay = BackgroundWork()] { (*errand)(); }))
+        (*errand)();
 }
 
 BackgroundWork::BackgroundWork() {

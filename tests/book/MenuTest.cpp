@@ -432,8 +432,8 @@ TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOneWhole) {
     const std::string whole = blackPng(64, 64, true);
     server.serve("img/torn", {.body = whole.substr(0, whole.size() / 2)});
     start({.chapter = storyChapter, .page = 33, .dataFolder = data.path(), .contentServer = server.url()});
-    // The banners are in before the first page, and with it the menu, is built.
-    play("await network; await rest");
+    // The banners are in before the first page, and with it the menu, is built; their pictures then decode.
+    play("await network; await rest; await network");
 
     Node& banner = panel("bannerImageButton");
     auto& back = dynamic_cast<Sprite&>(*banner.children()[1]);
@@ -456,6 +456,42 @@ TEST_F(BookMenu, ADownloadedBannerThatDoesNotLoadGivesWayToTheBuiltInOneWhole) {
     EXPECT_EQ(front.size(), (Size{288, 384}));
 }
 
+// Stored banners are read, judged and decoded in the background. While that waits, the built-in banner stands in,
+// picture and link, and nothing fades onto a picture that is not there; then the stored ones come in turn.
+TEST_F(BookMenu, StoredBannersComeInOnceDecodedInTheBackgroundAndTheBuiltInOneStandsInTillThen) {
+    TemporaryFolder data;
+    std::filesystem::create_directories(data / "banners");
+    std::ifstream jpeg(BOOK_SAMPLE_DIR "/Menu/Miniaturas/mini_greyfallow_p33_ipad.jpg", std::ios::binary);
+    std::ofstream(data / "banners/a.jpg", std::ios::binary) << jpeg.rdbuf();
+    std::ofstream(data / "banners/b.png", std::ios::binary) << blackPng(100, 50);
+    const auto entry = [](const std::string& id, const char* file) {
+        return Dictionary{{"id", id},
+                          {"link", "https://store.example/" + id},
+                          {"source", "https://example.org/" + id},
+                          {"file_name", file}};
+    };
+    std::ofstream(data / "banners.plist") << formatPropertyList(Dictionary{
+        {"version", 2}, {"banner_images", Dictionary{{"a", entry("a", "a.jpg")}, {"b", entry("b", "b.png")}}}});
+
+    HeldBackground held;
+    start({.chapter = storyChapter, .page = 33, .dataFolder = data.path()});
+    play("await rest");
+    openMenu();
+    auto& front = dynamic_cast<Sprite&>(*panel("bannerImageButton").children()[2]);
+    play("wait 9");
+    EXPECT_EQ(front.size(), (Size{520, 260}));
+    EXPECT_EQ(front.opacity(), 255);
+    play("mark; press bannerImageButton");
+    EXPECT_THAT(trace, Has("url https://example.org/share*"));
+
+    held.release();
+    play("await network; wait 1.2; mark; press bannerImageButton");
+    EXPECT_EQ(front.size(), (Size{288, 384}));
+    EXPECT_THAT(trace, Has("url https://store.example/a*"));
+    play("await network; wait 4");
+    EXPECT_EQ(front.size(), (Size{100, 50}));
+}
+
 // Each banner is a 25 MB texture, within the tablet's bound. The open menu holds the one shown and the next, and the
 // rotation does not gather the others until the next page, nor freezes a frame to decode one.
 TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMost) {
@@ -472,11 +508,11 @@ TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMos
     play("await network; await rest");
     openMenu();
 
-    // Each next banner decodes off the main thread ahead of its change.
-    int decodedHere = 0;
-    const auto taking = PictureDecoder::instance().taken.subscribe([&](std::string_view path, bool queued) {
-        decodedHere += !queued && path.find("/banners/") != std::string_view::npos;
-    });
+    // No banner is taken from the picture decoder, whose take waits on the main thread for a picture under way:
+    // they come from the background instead.
+    int takenFromTheDecoder = 0;
+    const auto taking = PictureDecoder::instance().taken.subscribe(
+        [&](std::string_view path, bool) { takenFromTheDecoder += path.find("/banners/") != std::string_view::npos; });
 
     constexpr std::size_t bannerBytes = std::size_t{4} * 4096 * 1536;
     const std::size_t opened = Texture::usage().bytes;
@@ -485,14 +521,15 @@ TEST_F(BookMenu, TwelveLargeBannersRotatingForAMinuteHoldTheTexturesOfThreeAtMos
     int changes = 0;
     std::size_t most = opened;
     for (int second = 0; second < 60; ++second) {
-        play("wait 1");
+        // Each picture is given the time that it takes to decode in the background, which the clock does not count.
+        play("wait 1; await network");
         changes += std::exchange(shown, front.texture()) != shown;
         most = std::max(most, Texture::usage().bytes);
     }
     EXPECT_GE(changes, 12) << "every banner came round";
     // The menu as it opened held two of them.
     EXPECT_LE(most, opened + bannerBytes);
-    EXPECT_EQ(decodedHere, 0);
+    EXPECT_EQ(takenFromTheDecoder, 0);
 }
 
 // A feed may name more pictures than the process has descriptors: the book stores its first few only, and can still

@@ -6,6 +6,7 @@
 #include "files/PropertyList.h"
 #include "scene/Sprite.h"
 #include "support/Book.h"
+#include "support/FinishBackgroundWork.h"
 #include "support/LoopbackServer.h"
 #include "support/Pictures.h"
 #include "support/TemporaryFolder.h"
@@ -65,8 +66,8 @@ TEST_F(OnlinePages, TheAdPageShowsItsAdOnceItHasComeAndOpensALinkAQuarter) {
     play("await network");
     EXPECT_TRUE(std::filesystem::exists(data / "remoteAds/book_end.jpg"));
 
-    // Shown again, it has the picture, and each quarter of the screen opens its own link.
-    play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark");
+    // Shown again, it has the picture once decoded, and each quarter of the screen opens its own link.
+    play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; await network; mark");
     EXPECT_EQ(nodeAt("background"), nullptr);
     EXPECT_FLOAT_EQ(adPicture().scale(), 1.6f);
     EXPECT_EQ(adPicture().position(), (engine::Vec2{768, 1024}));
@@ -84,6 +85,26 @@ TEST_F(OnlinePages, TheAdPageShowsItsAdOnceItHasComeAndOpensALinkAQuarter) {
     EXPECT_THAT(trace, Has("page QORSpam"));
 }
 
+// The stored ad is read, judged and decoded in the background: while that waits, the placeholder stands and taps open
+// nothing; then the ad shows on the same visit.
+TEST_F(OnlinePages, TheAdShowsOnceDecodedInTheBackgroundAndThePlaceholderStandsTillThen) {
+    serveAd();
+    open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
+    play("await network");
+    ASSERT_TRUE(std::filesystem::exists(data / "remoteAds/book_end.jpg"));
+
+    HeldBackground held;
+    play("read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; wait 2; mark; tap 300 1800; wait 0.1");
+    node("background");
+    EXPECT_THAT(trace, Lacks("url"));
+
+    held.release();
+    play("await network; tap 300 1800");
+    EXPECT_EQ(nodeAt("background"), nullptr);
+    EXPECT_FLOAT_EQ(adPicture().scale(), 1.6f);
+    EXPECT_THAT(trace, Has("url https://example.org/a?pid=duskfolio_Ad&c=more_3"));
+}
+
 TEST_F(OnlinePages, OnAPhoneTheAdIsThePhonesOneAtItsOwnSize) {
     serveAd("iphone");
     open({.device = phone,
@@ -91,7 +112,7 @@ TEST_F(OnlinePages, OnAPhoneTheAdIsThePhonesOneAtItsOwnSize) {
           .page = adPage,
           .dataFolder = data.path(),
           .contentServer = server.url()});
-    play("await network; read-on; await rest; swipe 60 568 580 568 0.2; await rest; mark");
+    play("await network; read-on; await rest; swipe 60 568 580 568 0.2; await rest; await network; mark");
     EXPECT_EQ(nodeAt("background"), nullptr);
     EXPECT_FLOAT_EQ(adPicture().scale(), 1.0f);
     EXPECT_EQ(adPicture().position(), (engine::Vec2{320, 568}));
@@ -212,7 +233,8 @@ TEST_F(OnlinePages, AnAdThatIsNoPictureLeavesThePlaceholder) {
     serveAd();
     server.serve("remoteAds_inApp/sequel/ad_sequel_ipad_en.jpg", {std::string("\xff\xd8 not a picture", 17)});
     open({.chapter = moreChapter, .page = adPage, .dataFolder = data.path(), .contentServer = server.url()});
-    play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; mark; tap 300 1800");
+    play("await network; read-on; await rest; swipe 200 1000 1300 1000 0.2; await rest; await network; mark; tap 300 "
+         "1800");
     node("background");
     EXPECT_THAT(trace, Lacks("url"));
 }
@@ -241,6 +263,8 @@ TEST_F(OnlinePages, TheCampaignPageOpensItsLinkOnceThenGoesOnToTheBook) {
 
     for (const bool closes : {false, true}) {
         QORAdPage* campaign = addCampaignPage();
+        // Decoded in the background.
+        play("await network");
         EXPECT_THAT(campaign->find("PH")->children(), SizeIs(1)) << "the saved picture";
 
         play("mark; " + std::string(closes ? "tap 1000 1500" : "tap 400 400; tap 400 400") + "; await rest");
@@ -267,7 +291,10 @@ TEST_F(OnlinePages, OnAPhoneTheCampaignIsThePhonesOneAndHangsFromItsPlaceholder)
     play("await network");
     EXPECT_TRUE(QORInAppCampaignManager::getInstance()->canShowCampaign());
 
-    const auto& picture = *addCampaignPage()->find("PH")->children().front();
+    QORAdPage* campaign = addCampaignPage();
+    play("await network");
+    ASSERT_THAT(campaign->find("PH")->children(), SizeIs(1));
+    const auto& picture = *campaign->find("PH")->children().front();
     EXPECT_EQ(picture.anchor(), (engine::Vec2{0.5f, 1.0f}));
     EXPECT_FLOAT_EQ(picture.scale(), 2.0f);
 }

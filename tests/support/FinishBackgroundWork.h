@@ -5,6 +5,7 @@
 #include "render/PictureDecoder.h"
 
 #include <functional>
+#include <future>
 #include <thread>
 
 /// Plays the main thread's part until no request, write or posted work is left.
@@ -32,3 +33,25 @@ inline engine::PictureDecoder::Ahead picturesAheadOnceDecoded() {
         std::this_thread::sleep_for(1ms);
     return PictureDecoder::instance().ahead();
 }
+
+/// Keeps the background thread busy while it lives, or until released, so that whatever is handed to it waits: a main
+/// thread that waited for such work would wait for good.
+class HeldBackground {
+public:
+    HeldBackground() {
+        engine::runInBackground([released = released.get_future().share()] { released.wait(); });
+    }
+    HeldBackground(const HeldBackground&) = delete;
+    HeldBackground& operator=(const HeldBackground&) = delete;
+    ~HeldBackground() { release(); }
+
+    void release() {
+        if (!isReleased)
+            released.set_value();
+        isReleased = true;
+    }
+
+private:
+    std::promise<void> released;
+    bool isReleased = false;
+};

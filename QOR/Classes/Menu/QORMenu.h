@@ -5,7 +5,8 @@
 #include "Menu/QORScrollView.h"
 #include "Model/QORLabels.h"
 #include "Online/QORBannerImageModel.h"
-#include "render/PictureDecoder.h"
+#include "base/Event.h"
+#include "render/Texture.h"
 #include "scene/DrawNode.h"
 #include "scene/RenderTexture.h"
 #include "ui/Button.h"
@@ -147,8 +148,14 @@ public:
     // Banner
     virtual void changeBannerImage();
     virtual void onBannerChangeImageFinished();
-    void showNextBanner();
-    void decodeBannerAhead(std::vector<std::string> paths);
+    /// Starts making the next banner's picture, unless it is under way or made.
+    void prepareNextBanner();
+    void nextBannerPrepared(engine::Ref<engine::Texture> picture);
+    /// The front fades onto the next banner once its picture is made; till then the banner shown stands.
+    void fadeWhenReady();
+    void takeNextBanner();
+    /// A closed menu holds no picture ahead; the next opening makes it again.
+    void dropBannerAhead();
 
     // The page under the menu
     virtual void controlScenePhysics(bool pause);
@@ -254,7 +261,11 @@ protected:
     QORBannerImageModel nextBanner;
     engine::Sprite* bannerFront = nullptr;
     engine::Sprite* bannerBack = nullptr;
-    std::optional<engine::PictureDecoder::Batch> bannerAhead;
+    /// The next banner's picture, read, judged and decoded in the background, then shown behind the front.
+    engine::Subscription bannerLoading;
+    bool bannerAheadReady = false;
+    /// The built-in banner stands in, picture and link, until the first one is ready.
+    bool bannerStandsIn = false;
 
     float screenshotDivisor = 4;
     engine::PixelFormat screenshotPixelFormat = engine::PixelFormat::Rgb565;

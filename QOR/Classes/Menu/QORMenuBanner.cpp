@@ -14,17 +14,16 @@ using namespace engine;
 
 namespace {
 
-/// The banner's picture. One that cannot be shown leaves the stored banners, and the built-in banner takes its place
-/// whole, picture and link, so that a tap opens what the reader sees.
-Ref<Texture> pictureOf(QORBannerImageModel& banner, QORBannerManager& manager) {
-    if (QOROnline::isShowableFile(banner.getPath()))
-        if (Ref<Texture> picture = TextureCache::instance().load(banner.getPath()))
-            return picture;
-    if (banner.imageName == QORBannerModel::defaultImageName)
-        return nullptr;
-    manager.leaveOut(banner);
-    banner = QORBannerModel::defaultImage();
-    return TextureCache::instance().load(banner.getPath());
+/// How often a banner that has stood its time looks again whether the next one's picture is ready.
+constexpr Seconds bannerCheck = 0.1s;
+
+bool isBuiltIn(const QORBannerImageModel& banner) {
+    return banner.imageName == QORBannerModel::defaultImageName;
+}
+
+/// The book's own picture, loaded as its pages load theirs.
+Ref<Texture> builtInPicture() {
+    return TextureCache::instance().load(QORBannerModel::defaultImage().getPath());
 }
 
 Sprite* bannerSprite(Ref<Texture> picture) {
@@ -37,52 +36,91 @@ Sprite* bannerSprite(Ref<Texture> picture) {
 
 } // namespace
 
+// Downloaded pictures are read, judged and decoded in the background, so the built-in banner stands in for the first
+// one, and each banner stands until the next one's picture is ready: no frame waits for a picture from outside.
 void QORMenu::loadBannerImages() {
     if (!bannerImageButton)
         return;
-    currentBanner = bannerManager->nextImage();
-    nextBanner = bannerManager->nextImage();
-    // The two decode side by side.
-    decodeBannerAhead({currentBanner.getPath(), nextBanner.getPath()});
-    bannerFront = bannerSprite(pictureOf(currentBanner, *bannerManager));
-    bannerBack = bannerSprite(pictureOf(nextBanner, *bannerManager));
-    bannerAhead.reset();
+    currentBanner = QORBannerModel::defaultImage();
+    bannerStandsIn = true;
+    const Ref<Texture> standIn = builtInPicture();
+    bannerFront = bannerSprite(standIn);
+    bannerBack = bannerSprite(standIn);
     bannerImageButton->addChild(bannerBack);
     bannerImageButton->addChild(bannerFront);
+    nextBanner = bannerManager->nextImage();
+    prepareNextBanner();
+}
+
+void QORMenu::prepareNextBanner() {
+    if (bannerLoading || bannerAheadReady)
+        return;
+    if (isBuiltIn(nextBanner))
+        nextBannerPrepared(builtInPicture());
+    else
+        bannerLoading = QOROnline::loadStored(nextBanner.getPath(), QOROnline::Absent::Said,
+                                              [this](Ref<Texture> picture) { nextBannerPrepared(std::move(picture)); });
+}
+
+void QORMenu::nextBannerPrepared(Ref<Texture> picture) {
+    bannerLoading.reset();
+    if (!picture && !isBuiltIn(nextBanner)) {
+        // One that cannot be shown leaves the stored banners, and the built-in banner takes its place whole, picture
+        // and link, so that a tap opens what the reader sees.
+        bannerManager->leaveOut(nextBanner);
+        nextBanner = QORBannerModel::defaultImage();
+        picture = builtInPicture();
+    }
+    bannerAheadReady = true;
+    if (picture) {
+        bannerBack->setFrame(SpriteFrame::of(std::move(picture)));
+        bannerBack->setAnchor({0, 0});
+    }
+    // Before the rotation has begun, the first one takes the stand-in's place at once.
+    if (bannerStandsIn && bannerFront->runningActionCount() == 0)
+        takeNextBanner();
 }
 
 void QORMenu::changeBannerImage() {
     if (!bannerFront)
         return;
-    // Decoded while the banner shown stands, and made a texture just before its fade.
-    decodeBannerAhead({nextBanner.getPath()});
-    bannerFront->run(sequence(delay(bannerDelay), call([this] { showNextBanner(); }), fadeOut(bannerFadeDuration),
-                              call([this] { onBannerChangeImageFinished(); })));
+    prepareNextBanner();
+    bannerFront->run(sequence(delay(bannerDelay), call([this] { fadeWhenReady(); })));
 }
 
-void QORMenu::decodeBannerAhead(std::vector<std::string> paths) {
-    // One too large to be shown is not decoded at all.
-    std::erase_if(paths, [](const std::string& path) { return !QOROnline::isShowableFile(path); });
-    bannerAhead.reset();
-    bannerAhead.emplace(TextureCache::instance().decodeAhead(paths));
-}
-
-void QORMenu::showNextBanner() {
-    if (Ref<Texture> picture = pictureOf(nextBanner, *bannerManager))
-        bannerBack->setFrame(SpriteFrame::of(std::move(picture)));
-    bannerBack->setAnchor({0, 0});
-    bannerAhead.reset();
+void QORMenu::fadeWhenReady() {
+    if (!bannerAheadReady)
+        bannerFront->run(sequence(delay(bannerCheck), call([this] { fadeWhenReady(); })));
+    else
+        bannerFront->run(sequence(fadeOut(bannerFadeDuration), call([this] { onBannerChangeImageFinished(); })));
 }
 
 void QORMenu::onBannerChangeImageFinished() {
+    takeNextBanner();
+    changeBannerImage();
+}
+
+void QORMenu::takeNextBanner() {
     const std::string faded = currentBanner.getPath();
     bannerFront->setFrame(bannerBack->frame());
     bannerFront->setOpacity(255);
     currentBanner = nextBanner;
+    bannerStandsIn = false;
+    bannerAheadReady = false;
     nextBanner = bannerManager->nextImage();
     // The open menu holds the pictures of the banner shown and the next, and no more until the next page.
     TextureCache::instance().forget(faded);
-    changeBannerImage();
+    prepareNextBanner();
+}
+
+void QORMenu::dropBannerAhead() {
+    bannerLoading.reset();
+    // In the middle of a fade, the next banner shows through the front, which stays as it stood.
+    if (!bannerFront || bannerFront->opacity() < 255 || !bannerAheadReady)
+        return;
+    bannerAheadReady = false;
+    bannerBack->setFrame(bannerFront->frame());
+    TextureCache::instance().forget(nextBanner.getPath());
 }
 
 void QORMenu::setBannerImageButtonTouch() {

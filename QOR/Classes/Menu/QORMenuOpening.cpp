@@ -137,8 +137,7 @@ void QORMenu::hideMenuMainLogic() {
         blurSprite->run(fadeOut(hideMenuDuration));
     if (bannerFront)
         bannerFront->stopAllActions();
-    // A closed menu holds no picture ahead; the next opening decodes it again.
-    bannerAhead.reset();
+    dropBannerAhead();
     if (selectedLanguage != initialLanguage)
         bookModel->setLanguage(selectedLanguage);
 }

@@ -18,16 +18,10 @@ void QORAdPage::onEnter() {
     Node::onEnter();
     bookManager = QORManager::sharedQORManager();
     campaignManager = QORInAppCampaignManager::getInstance();
-    Node* placeholder = find("PH");
     // Without its picture the page still shows, and closes.
-    const std::string path = campaignManager->getImagePath();
-    if (Sprite* image = QOROnline::isShowableFile(path) ? Sprite::fromOptionalFile(path) : nullptr;
-        image && placeholder) {
-        image->setScale(2.0f);
-        if (!bookManager->isIpad())
-            image->setAnchor({0.5f, 1.0f});
-        placeholder->addChild(image);
-    }
+    if (find("PH"))
+        pictureLoading = QOROnline::loadStored(campaignManager->getImagePath(), QOROnline::Absent::Quiet,
+                                               [this](Ref<Texture> picture) { showPicture(std::move(picture)); });
     if (auto* close = find<Widget>("closeButton"))
         close->setTouchCallback([this](Widget&, TouchPhase phase) {
             if (phase != TouchPhase::Began)
@@ -35,6 +29,23 @@ void QORAdPage::onEnter() {
             firstTouch = false;
             bookManager->startupPage();
         });
+}
+
+void QORAdPage::onExit() {
+    pictureLoading.reset();
+    Node::onExit();
+}
+
+void QORAdPage::showPicture(Ref<Texture> picture) {
+    pictureLoading.reset();
+    Node* placeholder = find("PH");
+    if (!picture || !placeholder)
+        return;
+    Sprite* image = Sprite::fromTexture(std::move(picture));
+    image->setScale(2.0f);
+    if (!bookManager->isIpad())
+        image->setAnchor({0.5f, 1.0f});
+    placeholder->addChild(image);
 }
 
 bool QORAdPage::onTouchBegan(Touch&) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/QORReader.h"
+#include "base/Event.h"
+#include "render/Texture.h"
 #include "scene/Node.h"
 
 class QORManager;
@@ -12,11 +14,16 @@ class QORAdPage : public engine::Node {
 public:
     bool init() override;
     void onEnter() override;
+    void onExit() override;
 
 protected:
     virtual bool onTouchBegan(engine::Touch& touch);
 
 private:
+    void showPicture(engine::Ref<engine::Texture> picture);
+
+    /// The saved picture, read, judged and decoded in the background while the placeholder stands empty.
+    engine::Subscription pictureLoading;
     QORManager* bookManager = nullptr;
     QORInAppCampaignManager* campaignManager = nullptr;
     bool firstTouch = true;

@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "files/FileSystem.h"
 #include "net/Url.h"
-#include "render/Image.h"
 
 using namespace engine;
 
@@ -158,18 +157,27 @@ void QORBannerManager::downloadImage(const std::string& name, const std::string&
 }
 
 void QORBannerManager::processImageResponse(const http::Response& response) {
-    const std::string& name = response.tag;
+    const std::string name = response.tag;
+    if (!pendingImages.contains(name))
+        return;
+    // Whatever the picture costs to judge, the book goes on meanwhile.
+    QOROnline::judgeDownload(response.body, name, [this, name, token = std::weak_ptr(alive)](QOROnline::Judged judged) {
+        if (token.lock())
+            storeImage(name, std::move(judged));
+    });
+}
+
+void QORBannerManager::storeImage(const std::string& name, QOROnline::Judged judged) {
     const auto pending = pendingImages.find(name);
     if (pending == pendingImages.end())
         return;
     // Bytes that are no picture, or one refused, are left out like a banner that names no plain file: another
     // download would bring the same.
-    if (!Image::measure(response.body) || !QOROnline::isShowable(response.body, name) ||
-        !fitsInTheFolder(name, response.body.size())) {
+    if (!judged.isPicture || !judged.isShowable || !fitsInTheFolder(name, judged.bytes.size())) {
         settle(pending);
         return;
     }
-    QOROnline::storeFile(response.body, bannersFolder + pending->second["file_name"].asString(), name,
+    QOROnline::storeFile(std::move(judged.bytes), bannersFolder + pending->second["file_name"].asString(), name,
                          [this, name, token = std::weak_ptr(alive)](bool success) {
                              if (token.lock())
                                  onWriteImageFinished(name, success);

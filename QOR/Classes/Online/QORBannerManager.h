@@ -58,6 +58,7 @@ private:
     void addPendingImages();
     void downloadImage(const std::string& name, const std::string& url);
     void processImageResponse(const engine::http::Response& response);
+    void storeImage(const std::string& name, QOROnline::Judged judged);
     void onWriteImageFinished(const std::string& name, bool success);
     void comparePlistToJsonFinished();
     void storeCompletedList();

@@ -162,14 +162,16 @@ void QORInAppCampaignManager::downloadImage(const std::string& tag, const std::s
 }
 
 void QORInAppCampaignManager::processImageResponse(const http::Response& response) {
-    // Like a failed write: it may not be shown.
-    if (!QOROnline::isShowable(response.body, feedName))
-        return;
-    QOROnline::storeFile(response.body, getImagePath(), response.tag,
-                         [this, token = std::weak_ptr(alive)](bool success) {
-                             if (token.lock())
-                                 onWriteImageFinished(success);
-                         });
+    QOROnline::judgeDownload(
+        response.body, feedName, [this, tag = response.tag, token = std::weak_ptr(alive)](QOROnline::Judged judged) {
+            // Like a failed write: it may not be shown.
+            if (!token.lock() || !judged.isShowable)
+                return;
+            QOROnline::storeFile(std::move(judged.bytes), getImagePath(), tag, [this, token](bool success) {
+                if (token.lock())
+                    onWriteImageFinished(success);
+            });
+        });
 }
 
 void QORInAppCampaignManager::onWriteImageFinished(bool success) {

@@ -9,6 +9,7 @@
 #include "files/PropertyList.h"
 #include "net/Url.h"
 #include "render/Image.h"
+#include "render/TextureCache.h"
 
 #include <filesystem>
 #include <set>
@@ -63,37 +64,74 @@ bool QOROnline::fitsTheDevice(std::pair<int, int> size, std::string_view device)
     return width <= side && height <= side && width * height <= pixels;
 }
 
-bool QOROnline::isShowable(std::string_view picture, std::string_view name) {
+std::string QOROnline::refusalOf(std::string_view picture, std::string_view name, std::string_view device) {
     const auto size = engine::Image::measure(picture);
     if (!size)
-        return true;
-    const std::string device = QORDevice::getCurrentDevice();
-    if (!fitsTheDevice(*size, device)) {
-        engine::log("Refused the picture {}: {} x {} is more than the {} takes", name, size->first, size->second,
-                    device == "ipad" ? "tablet" : "phone");
-        return false;
-    }
-    if (engine::Image::hasExcessData(picture)) {
-        engine::log("Refused the picture {}: its data runs far past what {} x {} takes", name, size->first,
-                    size->second);
-        return false;
-    }
-    return true;
+        return "";
+    if (!fitsTheDevice(*size, device))
+        return fmt::format("Refused the picture {}: {} x {} is more than the {} takes", name, size->first, size->second,
+                           device == "ipad" ? "tablet" : "phone");
+    if (engine::Image::hasExcessData(picture))
+        return fmt::format("Refused the picture {}: its data runs far past what {} x {} takes", name, size->first,
+                           size->second);
+    return "";
 }
 
-bool QOROnline::isShowableFile(const std::string& path) {
-    // Main thread only, as the pages that show them.
-    static std::set<std::string> refused;
-    if (refused.contains(path))
-        return false;
-    // Absent is said, or not, by whoever shows it.
-    if (!engine::files::exists(path))
-        return true;
-    const auto bytes = engine::files::read(path);
-    if (!bytes || isShowable(*bytes, std::filesystem::path(path).filename().string()))
-        return true;
-    refused.insert(path);
-    return false;
+void QOROnline::judgeDownload(std::string bytes, std::string name, std::function<void(Judged)> judged) {
+    engine::runInBackground([bytes = std::move(bytes), name = std::move(name), judged = std::move(judged),
+                             device = QORDevice::getCurrentDevice()]() mutable {
+        const bool isPicture = engine::Image::measure(bytes).has_value();
+        std::string refusal = refusalOf(bytes, name, device);
+        engine::postToMainThread([judged = std::move(judged), refusal = std::move(refusal),
+                                  outcome = std::make_shared<Judged>(Judged{std::move(bytes), isPicture})] {
+            if (!refusal.empty())
+                engine::log("{}", refusal);
+            outcome->isShowable = refusal.empty();
+            judged(std::move(*outcome));
+        });
+    });
+}
+
+namespace {
+
+/// Main thread only, as the pages that show them.
+std::set<std::string>& refusedPictures() {
+    static auto& refused = *new std::set<std::string>;
+    return refused;
+}
+
+} // namespace
+
+bool QOROnline::wasRefused(const std::string& path) {
+    return refusedPictures().contains(path);
+}
+
+engine::Subscription QOROnline::loadStored(const std::string& path, Absent absent,
+                                           std::function<void(engine::Ref<engine::Texture>)> ready) {
+    std::set<std::string>& refused = refusedPictures();
+    const bool isThere = engine::files::exists(path);
+    if (!isThere && absent == Absent::Said)
+        engine::reportMissing(engine::Missing::File, engine::files::withinAssets(path));
+    if (!isThere || refused.contains(path)) {
+        // Later all the same, as when it is there.
+        auto waiting = std::make_shared<std::function<void()>>([ready] { ready(nullptr); });
+        engine::postToMainThread([waiting = std::weak_ptr(waiting)] {
+            if (const auto call = waiting.lock())
+                (*call)();
+        });
+        return waiting;
+    }
+    const std::string name = std::filesystem::path(path).filename().string();
+    return engine::TextureCache::instance().loadLater(
+        path,
+        [name, device = QORDevice::getCurrentDevice()](std::string_view bytes) {
+            return refusalOf(bytes, name, device);
+        },
+        [path, ready = std::move(ready)](engine::TextureCache::Later later) {
+            if (!later.refusal.empty() && refusedPictures().insert(path).second)
+                engine::log("{}", later.refusal);
+            ready(std::move(later.texture));
+        });
 }
 
 void QOROnline::storeFile(std::string bytes, std::string path, std::string name,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Event.h"
 #include "net/Http.h"
+#include "render/Texture.h"
 
 #include <functional>
 #include <string>
@@ -47,15 +49,32 @@ void get(std::string address, std::string tag, Download download, engine::http::
 /// twice that in pixels, and twice the design's longer side, leave room for screens taller than the design.
 bool fitsTheDevice(std::pair<int, int> size, std::string_view device);
 
-/// Whether a downloaded picture may be stored. One whose header gives more than this device class takes may not, nor
-/// a PNG whose data runs on far past what its rows take; either is named in one log line. Judged without decoding:
-/// bytes that are no picture pass, as nothing would be decoded from them.
-bool isShowable(std::string_view picture, std::string_view name);
+/// Why a downloaded picture may not be stored on a device of that class, in the words of its log line; empty when it
+/// may. One whose header gives more than the device class takes may not, nor a PNG whose data runs on far past what
+/// its rows take. Judged without decoding: bytes that are no picture pass, as nothing would be decoded from them.
+/// Callable from any thread.
+std::string refusalOf(std::string_view picture, std::string_view name, std::string_view device);
 
-/// Whether the downloaded picture stored at `path` may be shown, judged as `isShowable` judges a download, since an
-/// earlier build may have stored it unjudged. A refused one is named once a run; a file that cannot be read passes, as
-/// its loader says so.
-bool isShowableFile(const std::string& path);
+/// A download as judged: its bytes, whether they are a PNG or JPEG at all, and whether they may be stored.
+struct Judged {
+    std::string bytes;
+    bool isPicture = false;
+    bool isShowable = false;
+};
+/// Judges the downloaded picture in the background, whatever that costs; `judged` hears the outcome later, on the
+/// main thread. A refused one is named in one log line.
+void judgeDownload(std::string bytes, std::string name, std::function<void(Judged)> judged);
+
+/// The texture of the downloaded picture stored at `path`, judged as a download is, since an earlier build may have
+/// stored it unjudged, and decoded in the background, so that no frame waits for it. `ready` hears it later, on the
+/// main thread, or null when it cannot be shown: a refused one is named once a run, an undecodable one as its loader
+/// says it, and a missing one as `absent` says. Nothing is heard once the subscription is dropped.
+enum class Absent { Said, Quiet };
+[[nodiscard]] engine::Subscription loadStored(const std::string& path, Absent absent,
+                                              std::function<void(engine::Ref<engine::Texture>)> ready);
+
+/// Whether `loadStored` has found the picture at `path` refused in this run.
+bool wasRefused(const std::string& path);
 
 /// Writes the bytes on a worker thread; `stored` hears the outcome later, on the main thread.
 void storeFile(std::string bytes, std::string path, std::string name, std::function<void(bool success)> stored);

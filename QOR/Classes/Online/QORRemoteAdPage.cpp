@@ -24,25 +24,38 @@ bool QORRemoteAdPage::init() {
 void QORRemoteAdPage::onEnter() {
     QORPage::onEnter();
     slot = extensionData();
-    const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
-    const bool showable = !path.empty() && QOROnline::isShowableFile(path);
-    // Deleted, so that it is not judged and refused again at every start.
-    if (!path.empty() && !showable)
-        QORRemoteAdsManager::getInstance()->leaveOut(slot);
-    adImage = showable ? Sprite::fromOptionalFile(path) : nullptr;
-    if (adImage) {
-        if (Node* placeholder = find("background"))
-            placeholder->removeFromParent();
-        adImage->setScale(manager->isIpad() ? 1.6f : 1.0f);
-        adImage->setAnchor({0.5f, 0.5f});
-        const Size visible = visibleSize();
-        adImage->setPosition({visible.width / 2, visible.height / 2});
-        addChild(adImage);
-    }
+    // An ad not downloaded yet is no failure: its slot keeps the placeholder, quietly.
+    if (const std::string path = QORRemoteAdsManager::getInstance()->getImagePathForSlot(slot);
+        !path.empty() && !adImage)
+        adLoading = QOROnline::loadStored(path, QOROnline::Absent::Quiet, [this, path](Ref<Texture> picture) {
+            // A refused one is deleted, so that it is not judged and refused again at every start.
+            if (!picture && QOROnline::wasRefused(path))
+                QORRemoteAdsManager::getInstance()->leaveOut(slot);
+            showAd(std::move(picture));
+        });
     tapArmed = true;
     firstTouch = true;
     touchesDown = 0;
     QORSwipe::sharedQORSwipe()->setOnSwipeDetected([this] { tapArmed = false; });
+}
+
+void QORRemoteAdPage::onExit() {
+    adLoading.reset();
+    QORPage::onExit();
+}
+
+void QORRemoteAdPage::showAd(Ref<Texture> picture) {
+    adLoading.reset();
+    if (!picture)
+        return;
+    if (Node* placeholder = find("background"))
+        placeholder->removeFromParent();
+    adImage = Sprite::fromTexture(std::move(picture));
+    adImage->setScale(manager->isIpad() ? 1.6f : 1.0f);
+    adImage->setAnchor({0.5f, 0.5f});
+    const Size visible = visibleSize();
+    adImage->setPosition({visible.width / 2, visible.height / 2});
+    addChild(adImage);
 }
 
 bool QORRemoteAdPage::onTouchBegan(Touch&) {

@@ -273,17 +273,29 @@ void QORRemoteAdsManager::downloadImageForAdModel(QORRemoteAdsModel* model, cons
 }
 
 void QORRemoteAdsManager::processImageResponse(const http::Response& response, QORRemoteAdsModel* model) {
+    // Judged in the background, whatever that costs; under way meanwhile, so that the cache waits for it.
+    ++underWay;
+    QOROnline::judgeDownload(response.body, fmt::format("{} for {}", model->getAdName(), model->getSlot()),
+                             [this, model, token = std::weak_ptr(alive)](QOROnline::Judged judged) {
+                                 if (!token.lock())
+                                     return;
+                                 storeImage(model, std::move(judged));
+                                 finishOne();
+                             });
+}
+
+void QORRemoteAdsManager::storeImage(QORRemoteAdsModel* model, QOROnline::Judged judged) {
     // Like a failed write: the slot keeps what it had, and the next start asks again.
-    if (!QOROnline::isShowable(response.body, fmt::format("{} for {}", model->getAdName(), model->getSlot())))
+    if (!judged.isShowable)
         return;
     // Left out until its ad, its links or the language change, as a banner is until the feed does.
-    if (!fitsInTheFolder(model->getSlot(), response.body.size())) {
+    if (!fitsInTheFolder(model->getSlot(), judged.bytes.size())) {
         settle(model);
         return;
     }
     ++underWay;
     writing.insert(model->getSlot());
-    QOROnline::storeFile(response.body, model->getPath(), model->getSlot(),
+    QOROnline::storeFile(std::move(judged.bytes), model->getPath(), model->getSlot(),
                          [this, model, token = std::weak_ptr(alive)](bool success) {
                              if (!token.lock())
                                  return;

@@ -76,6 +76,7 @@ private:
     }
     void downloadImageForAdModel(QORRemoteAdsModel* model, const std::string& url);
     void processImageResponse(const engine::http::Response& response, QORRemoteAdsModel* model);
+    void storeImage(QORRemoteAdsModel* model, QOROnline::Judged judged);
     void onWriteImageFinished(QORRemoteAdsModel* model, bool success);
     void saveDataToPlist(QORRemoteAdsModel* model);
 

@@ -177,7 +177,40 @@ TEST(PictureBound, ThePhoneTakesLessThanTheTablet) {
     }
 }
 
-// An earlier build stored downloads unjudged: what it left is judged again before the menu or an ad page decodes it.
+// Whatever judging a download costs, the book goes on meanwhile: the outcome comes later, on the main thread.
+TEST_F(OnlineBook, ADownloadIsJudgedInTheBackgroundAndHeardOnTheMainThread) {
+    struct Case {
+        std::string bytes;
+        bool isPicture, isShowable;
+    };
+    const std::vector<Case> cases{
+        {blackPicture(10, 10), true, true}, {"not a picture", false, true}, {blackPicture(8192, 8192), true, false}};
+    std::vector<QOROnline::Judged> heard;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    HeldBackground held;
+    for (const Case& judged : cases)
+        QOROnline::judgeDownload(judged.bytes, "big", [&](QOROnline::Judged outcome) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            heard.push_back(std::move(outcome));
+        });
+    for (int frame = 0; frame < 10; ++frame)
+        engine::runPostedWork();
+    EXPECT_THAT(heard, IsEmpty());
+
+    lines.take();
+    held.release();
+    finishBackgroundWork();
+    ASSERT_EQ(heard.size(), cases.size());
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        EXPECT_EQ(heard[at].bytes, cases[at].bytes) << at;
+        EXPECT_EQ(heard[at].isPicture, cases[at].isPicture) << at;
+        EXPECT_EQ(heard[at].isShowable, cases[at].isShowable) << at;
+    }
+    EXPECT_THAT(lines.take(), ElementsAre("log Refused the picture big: 8192 x 8192 is more than the tablet takes"));
+}
+
+// An earlier build stored downloads unjudged: what it left is judged again, in the background, before the menu or an
+// ad page decodes it.
 TEST_F(OnlineBook, APictureStoredUnjudgedIsRefusedWhenShown) {
     std::filesystem::create_directories(data / "banners");
     const auto store = [&](const char* name, const std::string& bytes) {
@@ -185,21 +218,36 @@ TEST_F(OnlineBook, APictureStoredUnjudgedIsRefusedWhenShown) {
         return data / name;
     };
     const std::string bomb = store("banners/bomb.jpg", blackPicture(8192, 8192));
-    const std::string fits = store("banners/fits.jpg", blackPicture(1536, 2048));
+    store("banners/fits.jpg", blackPicture(1536, 2048));
     const std::string noPicture = store("banners/text.jpg", "not a picture");
     const std::string runningOn = store("banners/runningOn.png", pictures::runningOn(blackPicture(10, 10), 1 << 30));
+    EXPECT_EQ(QOROnline::refusalOf(file("banners/fits.jpg"), "fits.jpg", "ipad"), "");
+    EXPECT_EQ(QOROnline::refusalOf(file("banners/text.jpg"), "text.jpg", "ipad"), "") << "its loader says so";
     lines.take();
-    EXPECT_TRUE(QOROnline::isShowableFile(fits));
-    EXPECT_TRUE(QOROnline::isShowableFile(noPicture)) << "its loader says that it cannot decode it";
-    EXPECT_TRUE(QOROnline::isShowableFile(data / "banners/absent.jpg"));
-    for (int shown = 0; shown < 3; ++shown) {
-        EXPECT_FALSE(QOROnline::isShowableFile(bomb));
-        EXPECT_FALSE(QOROnline::isShowableFile(runningOn));
+
+    std::vector<engine::Subscription> loads;
+    int shown = 0, notShown = 0;
+    const auto load = [&](const std::string& path) {
+        loads.push_back(
+            QOROnline::loadStored(path, QOROnline::Absent::Quiet,
+                                  [&](engine::Ref<engine::Texture> picture) { ++(picture ? shown : notShown); }));
+    };
+    for (int time = 0; time < 3; ++time) {
+        load(bomb);
+        load(runningOn);
     }
+    finishBackgroundWork();
+    load(bomb);
+    load(noPicture);
+    load(data / "banners/absent.jpg");
+    finishBackgroundWork();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(notShown, 9);
     EXPECT_THAT(lines.take(),
                 ElementsAre("log Refused the picture bomb.jpg: 8192 x 8192 is more than the tablet takes",
-                            "log Refused the picture runningOn.png: its data runs far past what 10 x 10 takes"))
-        << "said once";
+                            "log Refused the picture runningOn.png: its data runs far past what 10 x 10 takes",
+                            HasSubstr("Cannot decode the picture")))
+        << "each refusal said once";
 }
 
 // As any request that finds no server: the completion comes once, later, on this thread.
