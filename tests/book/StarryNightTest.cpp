@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Views/stars_view.h"
 #include "support/Book.h"
 
@@ -51,3 +53,25 @@ TEST_F(Book, AStarFieldSpreadsItsStarsOverItsFirstChildsBox) {
     }
     EXPECT_FLOAT_EQ(field.children().back()->scale(), 0.7f);
 }
+
+// The pages draw their stars at the field's own scale, so on phones each field must shrink with the scene.
+class PhoneStarField : public Book, public testing::WithParamInterface<int> {};
+
+TEST_P(PhoneStarField, ShrinksWithTheScene) {
+    openStory(GetParam(), phone);
+    std::vector<const engine::Node*> fields;
+    const auto collect = [&](const auto& self, const engine::Node& at) -> void {
+        if (dynamic_cast<const stars_view*>(&at))
+            fields.push_back(&at);
+        for (const auto& child : at.children())
+            self(self, *child);
+    };
+    collect(collect, node("."));
+    ASSERT_FALSE(fields.empty());
+    for (const engine::Node* field : fields) {
+        const engine::Vec2 across = field->toWorld({100, 0}) - field->toWorld({0, 0});
+        EXPECT_NEAR(std::hypot(across.x, across.y), 100 * 1136.f / 2048, 1) << field->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, PhoneStarField, testing::Values(8, 34, 80, 81));
