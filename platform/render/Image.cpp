@@ -8,11 +8,16 @@
 #include <turbojpeg.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -21,10 +26,17 @@
 namespace engine {
 namespace {
 
-/// Keeps a damaged header from asking for gigabytes.
+/// The longest side that the decoders take, which keeps a damaged header from asking for gigabytes.
+constexpr int longestSide = 8192;
+
 bool isPlausibleSize(std::int64_t width, std::int64_t height) {
-    constexpr int longestSide = 8192;
     return width > 0 && height > 0 && width <= longestSide && height <= longestSide;
+}
+
+/// Why a header with a side longer than the decoders take is refused; nothing for one that has no pixels at all.
+void refuseSize(std::int64_t width, std::int64_t height, std::string* refusal) {
+    if (refusal && width > 0 && height > 0)
+        *refusal = fmt::format("{} x {} has a side longer than {} pixels", width, height, longestSide);
 }
 
 std::atomic<std::size_t> attempts = 0;
@@ -62,15 +74,116 @@ std::optional<JpegHeader> readJpegHeader(void* decoder, std::string_view bytes) 
     return header;
 }
 
+/// The library's own bound on the scans of a progressive JPEG. Each scan passes over every block of the picture, so a
+/// file of 200 kB that repeats one scan ten thousand times took seconds; encoders write about ten, a few dozen at most.
+constexpr int scanLimit = 500;
+
 /// Nothing when the library cannot decode the picture; else what it warned of, if anything.
 std::optional<std::string> decompressed(void* decoder, std::string_view bytes, std::uint8_t* pixels,
                                         const JpegHeader& header, TJPF format) {
     if (tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixels, header.width,
-                      0, header.height, format, 0) == 0)
+                      0, header.height, format, TJFLAG_LIMITSCANS) == 0)
         return "";
     if (tjGetErrorCode(decoder) != TJERR_WARNING)
         return std::nullopt;
     return tjGetErrorStr2(decoder);
+}
+
+/// What the markers of a JPEG say of its scans, read as the library reads them, without decoding any: the library stops
+/// at the end marker, and without one takes the end of the data for a cut in the image data, so it cannot tell a file
+/// that lacks only its end marker from one cut between two scans.
+struct JpegLayout {
+    int scans = 0;
+    /// Whether its scans give each coefficient of each component all its bits.
+    bool complete = false;
+    /// Just past the end marker; npos without one.
+    std::size_t end = std::string_view::npos;
+};
+
+/// The next marker from `at` on, past fill bytes, stuffed zeros and, within a scan's data, the restart markers; npos
+/// when the data ends first.
+std::size_t nextMarker(std::string_view bytes, std::size_t at, bool inScan) {
+    for (;;) {
+        at = bytes.find('\xff', at);
+        if (at == std::string_view::npos)
+            return at;
+        while (at + 1 < bytes.size() && bytes[at + 1] == '\xff')
+            ++at;
+        if (at + 1 >= bytes.size())
+            return std::string_view::npos;
+        const auto code = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (code != 0 && !(inScan && code >= 0xd0 && code <= 0xd7))
+            return at;
+        at += 2;
+    }
+}
+
+JpegLayout jpegLayout(std::string_view bytes) {
+    constexpr int maxComponents = 10, coefficients = 64;
+    struct Component {
+        std::uint8_t id;
+        /// The lowest bit that each coefficient has been given, -1 for none.
+        std::array<int, coefficients> bits;
+    };
+    std::vector<Component> components;
+    bool progressive = false;
+    JpegLayout layout;
+    const auto byteAt = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    for (std::size_t at = nextMarker(bytes, 2, false); at != std::string_view::npos;) {
+        const std::uint8_t code = byteAt(at + 1);
+        if (code == 0xd9) {
+            layout.end = at + 2;
+            break;
+        }
+        // Markers without a segment.
+        if (code == 0x01 || (code >= 0xd0 && code <= 0xd8)) {
+            at = nextMarker(bytes, at + 2, false);
+            continue;
+        }
+        if (at + 4 > bytes.size())
+            break;
+        const std::size_t length = std::size_t{byteAt(at + 2)} << 8 | byteAt(at + 3);
+        const std::size_t segment = at + 4, next = at + 2 + length;
+        if (length < 2 || next > bytes.size())
+            break;
+        const bool isFrame = code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
+        if (isFrame && components.empty() && length >= 8) {
+            progressive = code == 0xc2 || code == 0xc6 || code == 0xca || code == 0xce;
+            const int count = std::min<int>(byteAt(segment + 5), maxComponents);
+            for (int index = 0; index < count && segment + 6 + 3 * index < next; ++index)
+                components.push_back({byteAt(segment + 6 + 3 * index), {}});
+            for (Component& component : components)
+                component.bits.fill(-1);
+        }
+        if (code != 0xda) {
+            at = nextMarker(bytes, next, false);
+            continue;
+        }
+        ++layout.scans;
+        const int count = length >= 3 ? byteAt(segment) : 0;
+        if (length == 6 + 2 * std::size_t(count)) {
+            const std::size_t spectrum = segment + 1 + 2 * count;
+            // A sequential scan gives its components everything.
+            const int first = progressive ? byteAt(spectrum) : 0;
+            const int last = progressive ? std::min<int>(byteAt(spectrum + 1), coefficients - 1) : coefficients - 1;
+            const int lowBit = progressive ? byteAt(spectrum + 2) & 0x0f : 0;
+            for (int index = 0; index < count; ++index)
+                for (Component& component : components)
+                    if (component.id == byteAt(segment + 1 + 2 * index))
+                        for (int coefficient = first; coefficient <= last; ++coefficient)
+                            component.bits[coefficient] = lowBit;
+        }
+        at = nextMarker(bytes, next, true);
+    }
+    layout.complete = !components.empty() && std::ranges::all_of(components, [](const Component& component) {
+        return std::ranges::all_of(component.bits, [](int bit) { return bit == 0; });
+    });
+    return layout;
+}
+
+/// Whether what follows the end marker is more than the zeros or fill bytes that some tools pad a file with.
+bool hasDataPast(std::string_view bytes, std::size_t end) {
+    return bytes.find_first_not_of(std::string_view("\0\xff", 2), end) != std::string_view::npos;
 }
 
 /// Whether the library's warning means that the data ran out before the picture was whole.
@@ -155,11 +268,14 @@ struct PngReader {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
 
     PngReader() {
-        // Texts are never shown, and a file within the download limit may hold a thousand compressed ones of megabytes
-        // each, which libpng would inflate one by one before the first row: they are skipped unread.
-        static constexpr png_byte texts[] = "tEXt\0zTXt\0iTXt";
-        if (png)
-            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, texts, 3);
+        // Of the chunks before the rows the book uses the colour-space ones (and tRNS, which libpng always reads). Any
+        // other is skipped unread: a file within the download limit may hold a thousand compressed texts or colour
+        // profiles of megabytes each, which libpng would inflate one by one, or suggested palettes that it would keep.
+        static constexpr png_byte used[] = "gAMA\0sRGB\0cHRM";
+        if (png) {
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, used, 3);
+        }
     }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
@@ -183,7 +299,7 @@ bool readPngHeader(png_structp png, png_infop info, PngHeader* header) {
     header->hasAlpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
     // The common kind, 8-bit RGB or RGBA without colour-space chunks, needs no conversion; the others are converted as
     // libpng's simplified reader converts them, to 8-bit sRGB with straight alpha.
-    constexpr png_uint_32 colourChunks = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM | PNG_INFO_tRNS;
+    constexpr png_uint_32 colourChunks = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_cHRM | PNG_INFO_tRNS;
     const bool isPlain = depth == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA) &&
                          !png_get_valid(png, info, colourChunks);
     if (!isPlain) {
@@ -235,22 +351,30 @@ bool readPngRows(png_structp png, PngRows* rows) {
     return true;
 }
 
-/// Bytes of the filtered rows of a PNG, each pass of an interlaced one apart: what its compressed data inflates to.
-std::uint64_t pngRowBytes(std::uint64_t width, std::uint64_t height, int bitsPerPixel, bool interlaced) {
+struct PngRowsSize {
+    /// Of the filtered rows, each pass of an interlaced picture apart: what its compressed data inflates to.
+    std::uint64_t bytes = 0;
+    /// Rows of all passes together.
+    std::uint64_t rows = 0;
+};
+
+PngRowsSize pngRowsSize(std::uint64_t width, std::uint64_t height, int bitsPerPixel, bool interlaced) {
     struct Pass {
         std::uint64_t x, y, dx, dy;
     };
     constexpr Pass whole[] = {{0, 0, 1, 1}};
     constexpr Pass adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    std::uint64_t bytes = 0;
+    PngRowsSize size;
     for (const Pass& pass : interlaced ? std::span<const Pass>(adam7) : std::span<const Pass>(whole)) {
         const std::uint64_t columns = width > pass.x ? (width - pass.x + pass.dx - 1) / pass.dx : 0;
         const std::uint64_t rows = height > pass.y ? (height - pass.y + pass.dy - 1) / pass.dy : 0;
-        if (columns > 0)
-            bytes += rows * (1 + (columns * bitsPerPixel + 7) / 8);
+        if (columns > 0) {
+            size.bytes += rows * (1 + (columns * bitsPerPixel + 7) / 8);
+            size.rows += rows;
+        }
     }
-    return bytes;
+    return size;
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
@@ -261,9 +385,13 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
 
 /// Reads the decoders' results into an image and says what the file told of its alpha.
 struct ImageDecoding {
-    static std::optional<Image> png(std::string_view bytes, const std::atomic<bool>* abandoned) {
-        if (Image::hasExcessData(bytes))
+    static std::optional<Image> png(std::string_view bytes, const std::atomic<bool>* abandoned, std::string* refusal) {
+        if (Image::hasExcessData(bytes)) {
+            if (refusal)
+                *refusal = fmt::format("its data runs far past what {} x {} takes", bigEndian(bytes, 16),
+                                       bigEndian(bytes, 20));
             return std::nullopt;
+        }
         const PngReader reader;
         png_structp png = reader.png;
         png_infop info = reader.info;
@@ -274,8 +402,10 @@ struct ImageDecoding {
         png_set_read_fn(png, &input, readPngInput);
 
         PngHeader header;
-        if (!readPngHeader(png, info, &header) || !header.isRgba || !isPlausibleSize(header.width, header.height))
+        if (!readPngHeader(png, info, &header) || !header.isRgba)
             return std::nullopt;
+        if (!isPlausibleSize(header.width, header.height))
+            return refuseSize(header.width, header.height, refusal), std::nullopt;
         Image image(static_cast<int>(header.width), static_cast<int>(header.height));
         input.height = header.height;
         PngRows rows{image.data(), sizeof(Rgba) * header.width, header.height, header.passes, header.hasAlpha};
@@ -285,17 +415,25 @@ struct ImageDecoding {
         return image;
     }
 
-    static std::optional<Image> jpeg(std::string_view bytes) {
+    static std::optional<Image> jpeg(std::string_view bytes, std::string* refusal) {
         const JpegDecoder decoder(tjInitDecompress(), tjDestroy);
         const auto header = readJpegHeader(decoder.get(), bytes);
-        if (!header || !isPlausibleSize(header->width, header->height))
+        if (!header)
             return std::nullopt;
+        if (!isPlausibleSize(header->width, header->height))
+            return refuseSize(header->width, header->height, refusal), std::nullopt;
+        const JpegLayout layout = jpegLayout(bytes);
+        // Refused before the library spends its time on as many scans as it takes.
+        if (layout.scans > scanLimit) {
+            if (refusal)
+                *refusal = fmt::format("it has more than {} scans", scanLimit);
+            return std::nullopt;
+        }
         const bool isCmyk = header->colorSpace == TJCS_CMYK || header->colorSpace == TJCS_YCCK;
         // The library takes the end of the data for a picture cut short, also where only the end marker is missing:
-        // given one, it tells the two apart. Past the last scan's marker, only the end marker has these bytes.
-        constexpr std::string_view endMarker = "\xff\xd9", scanMarker = "\xff\xda";
-        const std::size_t end = bytes.rfind(endMarker);
-        const bool isUnended = end == std::string_view::npos || end < bytes.rfind(scanMarker);
+        // given one, it tells the two apart.
+        constexpr std::string_view endMarker = "\xff\xd9";
+        const bool isUnended = layout.end == std::string_view::npos;
         std::string ended;
         if (isUnended) {
             ended.reserve(bytes.size() + endMarker.size());
@@ -306,8 +444,16 @@ struct ImageDecoding {
                                    isCmyk ? TJPF_CMYK : TJPF_RGBA);
         if (!damage || isCutShort(*damage))
             return std::nullopt;
-        if (isUnended)
-            damage = damage->empty() ? "no end marker" : fmt::format("no end marker; {}", *damage);
+        std::string found;
+        if (isUnended && !layout.complete)
+            found = layout.scans == 1 ? "cut short after its first scan"
+                                      : fmt::format("cut short after its first {} scans", layout.scans);
+        else if (isUnended)
+            found = "no end marker";
+        else if (hasDataPast(bytes, layout.end))
+            found = "data after its end marker";
+        if (!found.empty())
+            damage = damage->empty() ? found : fmt::format("{}; {}", found, *damage);
         if (isCmyk)
             cmykToRgba(image.data(), image.data() + image.channels.size());
         image.opaqueFromFile = true;
@@ -345,8 +491,12 @@ Image::Image(int width, int height)
     : columns(width), rows(height), channels(sizeof(Rgba) * static_cast<std::size_t>(width) * height) {}
 
 std::optional<Image> Image::decode(std::string_view bytes, const std::atomic<bool>* abandoned) {
+    return decode(bytes, abandoned, nullptr);
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, const std::atomic<bool>* abandoned, std::string* refusal) {
     ++attempts;
-    return isJpeg(bytes) ? ImageDecoding::jpeg(bytes) : ImageDecoding::png(bytes, abandoned);
+    return isJpeg(bytes) ? ImageDecoding::jpeg(bytes, refusal) : ImageDecoding::png(bytes, abandoned, refusal);
 }
 
 std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
@@ -374,16 +524,20 @@ std::optional<Image> Image::fromFile(std::string_view path) {
     const auto bytes = files::read(path);
     if (!bytes)
         return std::nullopt;
-    auto image = decode(*bytes);
+    std::string refusal;
+    auto image = decode(*bytes, nullptr, &refusal);
     if (!image)
-        logUndecodable(path);
+        logUndecodable(path, refusal);
     else
         logDamage(path, image->damage());
     return image;
 }
 
-void Image::logUndecodable(std::string_view path) {
-    log("Cannot decode the picture {}", files::withinAssets(path));
+void Image::logUndecodable(std::string_view path, std::string_view refusal) {
+    if (refusal.empty())
+        log("Cannot decode the picture {}", files::withinAssets(path));
+    else
+        log("Cannot decode the picture {}: {}", files::withinAssets(path), refusal);
 }
 
 void Image::logDamage(std::string_view path, std::string_view damage) {
@@ -403,10 +557,12 @@ bool Image::hasExcessData(std::string_view bytes) {
     // The decoder refuses these anyway.
     if (!isPlausibleSize(width, height) || channels == 0 || depth == 0 || depth > 16)
         return false;
-    const std::uint64_t rows = pngRowBytes(width, height, channels * depth, bytes[28] != 0);
+    const PngRowsSize rows = pngRowsSize(width, height, channels * depth, bytes[28] != 0);
     // Stored blocks, deflate's worst, add 5 bytes to each 64 KiB, and an encoder's fixed codes an eighth at most: a
-    // quarter more and 64 KiB leave room for any encoder's output.
-    const std::uint64_t bound = rows + rows / 4 + (64 << 10);
+    // quarter more and 64 KiB leave room for any encoder's output. A writer may also flush after each row, which ends
+    // the row's block (as stored, 5 bytes at most beyond its data) and adds an empty stored one (5 bytes at most).
+    constexpr std::uint64_t flush = 10;
+    const std::uint64_t bound = rows.bytes + rows.bytes / 4 + rows.rows * flush + (64 << 10);
     std::uint64_t data = 0;
     for (std::uint64_t at = 8; at + 8 <= bytes.size();) {
         const std::uint32_t length = bigEndian(bytes, at);

@@ -39,15 +39,21 @@ public:
     Image(int width, int height);
 
     /// Nothing unless the bytes are a PNG or JPEG picture with all its rows. A JPEG that the library reads past lesser
-    /// damage (no end marker, stray bytes between markers) decodes, as `logDamage` says; a PNG whose data runs on far
-    /// past its rows does not. Any thread may decode. Once `abandoned` is set, a PNG stops early, with nothing.
+    /// damage (no end marker, cut short between two scans, data after its end marker, stray bytes between markers)
+    /// decodes, as `logDamage` says; a PNG whose data runs on far past its rows does not. Any thread may decode. Once
+    /// `abandoned` is set, a PNG stops early, with nothing.
     static std::optional<Image> decode(std::string_view bytes, const std::atomic<bool>* abandoned = nullptr);
+    /// As above; when it gives nothing for a picture that it refuses rather than finds damaged (a side longer than
+    /// 8192 pixels, a JPEG of more scans than the library takes, a PNG whose data runs on far past its rows), says why
+    /// in `refusal`, in the words of its log line.
+    static std::optional<Image> decode(std::string_view bytes, const std::atomic<bool>* abandoned,
+                                       std::string* refusal);
     /// Width and height from the header of a PNG or JPEG picture, without decoding a pixel; nothing for any other.
     static std::optional<std::pair<int, int>> measure(std::string_view bytes);
     /// A missing file is reported, an undecodable one logged.
     static std::optional<Image> fromFile(std::string_view path);
-    /// The log line of a file whose bytes were read but do not decode.
-    static void logUndecodable(std::string_view path);
+    /// The log line of a file whose bytes were read but do not decode, with the refusal that `decode` gave if any.
+    static void logUndecodable(std::string_view path, std::string_view refusal = {});
     /// The log line of a picture that decoded in spite of damage to its file, naming the damage; nothing when empty.
     static void logDamage(std::string_view path, std::string_view damage);
     /// Whether the compressed data of a PNG runs on far past what its rows can take, as no encoder writes it: such a

@@ -29,6 +29,7 @@ struct PictureDecoder::Job {
     std::size_t bytes = 0;               ///< What it holds of the budget.
     bool unread = false;
     std::optional<DecodedPicture> picture;
+    std::string refusal; ///< Why it decoded to nothing, when it was refused rather than found damaged.
 };
 
 namespace {
@@ -124,13 +125,14 @@ struct PictureDecoder::Queue {
                     return stopping || job->urgent || job->forgotten || held == 0 || held + need <= budget;
                 });
             std::optional<DecodedPicture> picture;
+            std::string refusal;
             if (bytes && !job->forgotten) {
                 (job->later ? heldForLater : held) += need;
                 heldPicturesForLater += job->later;
                 job->bytes = need;
                 lock.unlock();
                 try {
-                    picture = lookedOver(Image::decode(viewOf(*bytes), &job->abandoned));
+                    picture = lookedOver(Image::decode(viewOf(*bytes), &job->abandoned, &refusal));
                 } catch (const std::bad_alloc&) {
                     unread = true;
                 }
@@ -139,6 +141,7 @@ struct PictureDecoder::Queue {
             }
             job->unread = unread;
             job->picture = std::move(picture);
+            job->refusal = std::move(refusal);
             finish(*job);
             if (job->forgotten)
                 release(*job);
@@ -325,7 +328,7 @@ std::optional<DecodedPicture> PictureDecoder::take(std::string_view key) {
     if (job->unread)
         return decodeHere();
     if (!picture)
-        Image::logUndecodable(key);
+        Image::logUndecodable(key, job->refusal);
     else
         Image::logDamage(key, picture->image.damage());
     return picture;

@@ -7,8 +7,13 @@
 #include <turbojpeg.h>
 #include <zlib.h>
 
+#include <cstdio>
+// After the standard input and output it names.
+#include <jpeglib.h>
+
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +69,16 @@ inline std::string pngOf(png_image image, const std::vector<std::uint8_t>& pixel
     return file;
 }
 
+/// How `pngWritten` compresses: `stored` leaves the rows uncompressed, so that the file is about as large as they are;
+/// `flushEachRow` ends the compressed data of each row as a writer that streams its rows does.
+struct PngWriting {
+    bool stored = false;
+    bool flushEachRow = false;
+};
+
 /// Written row by row, of any depth, colour type and interlacing; `pixels` holds the rows as the file packs them.
-/// `stored` leaves the rows uncompressed, so that the file is about as large as they are.
 inline std::string pngWritten(unsigned width, unsigned height, int depth, int colourType, int interlace,
-                              const std::vector<std::uint8_t>& pixels, bool stored = false) {
+                              const std::vector<std::uint8_t>& pixels, PngWriting writing = {}) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -76,11 +87,14 @@ inline std::string pngWritten(unsigned width, unsigned height, int depth, int co
         [](png_structp writing, png_bytep data, png_size_t size) {
             static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), size);
         },
-        nullptr);
-    if (stored) {
+        // Without one, libpng would flush its output as a file.
+        [](png_structp) {});
+    if (writing.stored) {
         png_set_compression_level(png, 0);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     }
+    if (writing.flushEachRow)
+        png_set_flush(png, 1);
     png_set_IHDR(png, info, width, height, depth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -189,6 +203,80 @@ inline std::string jpegOf(const std::vector<unsigned char>& rows, int width, int
     std::string file = encoded ? std::string(reinterpret_cast<const char*>(bytes), size) : "";
     tjFree(bytes);
     return file;
+}
+
+/// A grey progressive JPEG of `scans` scans (one makes it sequential), as an encoder that is given its own script
+/// writes it: the DC coefficients, then the others in bands, and past 64 scans each coefficient alone, bit by bit. Its
+/// coefficients are those of the sequential one, whatever the scans.
+inline std::string jpegOfScans(const std::vector<unsigned char>& grey, int width, int height, int scans) {
+    std::vector<jpeg_scan_info> script;
+    if (scans > 1) {
+        script.push_back({1, {0}, 0, 0, 0, 0});
+        const int bands = std::min(scans - 1, 63);
+        // Bits beyond the first of each coefficient, spread over the coefficients.
+        const int refinements = scans - 1 - bands;
+        for (int band = 0; band < bands; ++band) {
+            const int first = 1 + 63 * band / bands, last = 63 * (band + 1) / bands;
+            const int bits = refinements / bands + (band < refinements % bands);
+            script.push_back({1, {0}, first, last, 0, bits});
+            for (int bit = bits - 1; bit >= 0; --bit)
+                script.push_back({1, {0}, first, last, bit + 1, bit});
+        }
+        EXPECT_EQ(script.size(), std::size_t(scans));
+    }
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &bytes, &size);
+    encoder.image_width = static_cast<JDIMENSION>(width);
+    encoder.image_height = static_cast<JDIMENSION>(height);
+    encoder.input_components = 1;
+    encoder.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 90, TRUE);
+    if (!script.empty()) {
+        encoder.scan_info = script.data();
+        encoder.num_scans = static_cast<int>(script.size());
+    }
+    jpeg_start_compress(&encoder, TRUE);
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(grey.data() + std::size_t(width) * encoder.next_scanline);
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
+}
+
+/// Where each scan of a JPEG begins, at its marker, and where its data ends, at the next marker.
+struct ScanBytes {
+    std::size_t begin, end;
+};
+
+inline std::vector<ScanBytes> scansOf(const std::string& jpeg) {
+    std::vector<ScanBytes> scans;
+    for (std::size_t at = 2; at + 4 <= jpeg.size() && static_cast<std::uint8_t>(jpeg[at + 1]) != 0xd9;) {
+        const std::size_t length =
+            std::size_t(static_cast<std::uint8_t>(jpeg[at + 2])) << 8 | static_cast<std::uint8_t>(jpeg[at + 3]);
+        std::size_t next = at + 2 + length;
+        if (static_cast<std::uint8_t>(jpeg[at + 1]) == 0xda) {
+            // Up to a marker that is neither a stuffed zero nor a restart.
+            const auto isMarker = [&](std::size_t index) {
+                const auto code = static_cast<std::uint8_t>(jpeg[index + 1]);
+                return jpeg[index] == '\xff' && code != 0 && (code < 0xd0 || code > 0xd7);
+            };
+            while (next + 1 < jpeg.size() && !isMarker(next))
+                ++next;
+            scans.push_back({at, next});
+        }
+        at = next;
+    }
+    return scans;
 }
 
 /// Inks in quarters of 16 x 16, as CMYK: none, cyan, half magenta with full yellow, and a mix with some black.

@@ -11,5 +11,5 @@ std::string blackPng(int width, int height, bool asLargeAsItsPixels) {
     std::vector<std::uint8_t> pixels(4 * columns * rows);
     for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
         pixels[alpha] = 255;
-    return pictures::pngWritten(width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, pixels, true);
+    return pictures::pngWritten(width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, pixels, {.stored = true});
 }

@@ -6,6 +6,7 @@
 #include "support/PictureFiles.h"
 #include "support/SceneWithAssets.h"
 
+#include <dlfcn.h>
 #include <png.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -48,6 +49,13 @@ protected:
 
     std::vector<std::string> names;
 };
+
+/// The most memory that this process has held at once.
+std::size_t peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::size_t(usage.ru_maxrss) << 10;
+}
 
 } // namespace
 
@@ -279,11 +287,6 @@ TEST_F(Pictures, APngsTextsAreSkippedUnread) {
     const auto expected = Image::decode(plain);
     ASSERT_TRUE(expected);
 
-    const auto peakMemory = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return std::size_t(usage.ru_maxrss) << 10;
-    };
     const std::size_t before = peakMemory();
     EXPECT_EQ(Image::measure(texts), std::pair(10, 10));
     const auto image = Image::decode(texts);
@@ -312,6 +315,7 @@ TEST_F(Pictures, AJpegWithLesserDamageIsShownAndTheDamageNamed) {
         {"whole.jpg", whole, ""},
         {"unended.jpg", unended, "no end marker"},
         {"paddedPastItsEnd.jpg", whole + std::string(16, '\0'), ""},
+        {"scanPastItsEnd.jpg", whole + "\xff\xda", "data after its end marker"},
         // Read as the scan's own data: nothing to name.
         {"strayAtTheEndOfTheScan.jpg", unended + '\x00' + "\xff\xd9", ""},
         {"strayBeforeTheScan.jpg", whole.substr(0, scan) + "\x17\x17" + whole.substr(scan),
@@ -372,5 +376,235 @@ TEST_F(Pictures, CmykAndYcckJpegsComeOutInTheirColours) {
                 << kind << " quarter " << quarter << ": " << int{shown.r} << " " << int{shown.g} << " " << int{shown.b}
                 << " " << int{shown.a};
         }
+    }
+}
+
+namespace {
+
+/// A grey picture with detail in every band, so that each scan of a progressive JPEG changes what it shows.
+std::vector<unsigned char> greyDetail(int width, int height) {
+    std::vector<unsigned char> grey;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            grey.push_back(static_cast<unsigned char>((x * x + 3 * y * y + 40 * ((x / 3 + y / 5) % 2)) % 256));
+    return grey;
+}
+
+bool samePixels(const Image& image, const Image& other) {
+    return image.width() == other.width() && image.height() == other.height() &&
+           std::memcmp(image.data(), other.data(), sizeof(Rgba) * image.width() * image.height()) == 0;
+}
+
+} // namespace
+
+// Each scan of a progressive JPEG passes over every block of the picture: one scan repeated ten thousand times, in
+// 200 kB, took seconds. Past the library's own bound of 500 scans a file is refused before any is decoded, and the
+// log says why, as it does for the other pictures that the decoders refuse rather than find damaged.
+TEST_F(Pictures, APictureBeyondTheDecodersBoundsIsRefusedWithTheReason) {
+    constexpr int width = 64, height = 48;
+    const std::vector<unsigned char> grey = greyDetail(width, height);
+    const std::string tenScans = pictures::jpegOfScans(grey, width, height, 10);
+    const auto scans = pictures::scansOf(tenScans);
+    ASSERT_EQ(scans.size(), 10u);
+    const auto repeated = [&](int times) {
+        const std::string scan = tenScans.substr(scans[1].begin, scans[1].end - scans[1].begin);
+        std::string file = tenScans.substr(0, scans[1].end);
+        for (int copy = 1; copy < times; ++copy)
+            file += scan;
+        return file + tenScans.substr(scans[1].end);
+    };
+    const auto longPng = [](unsigned columns, unsigned rows) {
+        return pictures::pngWritten(columns, rows, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                                    std::vector<std::uint8_t>((columns + 7) / 8 * rows));
+    };
+    const png_image small{.version = PNG_IMAGE_VERSION, .width = 10, .height = 10, .format = PNG_FORMAT_RGBA};
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string refusal; ///< Empty for one that decodes.
+    };
+    const std::string tooManyScans = "it has more than 500 scans";
+    const std::vector<Case> cases{
+        {"sequential.jpg", pictures::jpegOfScans(grey, width, height, 1), ""},
+        {"tenScans.jpg", tenScans, ""},
+        {"fortyScans.jpg", pictures::jpegOfScans(grey, width, height, 40), ""},
+        {"fiveHundredScans.jpg", pictures::jpegOfScans(grey, width, height, 500), ""},
+        {"oneScanToFiveHundred.jpg", repeated(491), ""},
+        {"fiveHundredAndOneScans.jpg", pictures::jpegOfScans(grey, width, height, 501), tooManyScans},
+        {"oneScanTenThousandTimes.jpg", repeated(10'000 - 9), tooManyScans},
+        {"longest.png", longPng(8192, 1), ""},
+        {"wide.png", longPng(8193, 1), "8193 x 1 has a side longer than 8192 pixels"},
+        {"tall.jpg", pictures::jpegOfScans(std::vector<unsigned char>(8193), 1, 8193, 1),
+         "1 x 8193 has a side longer than 8192 pixels"},
+        {"runsOn.png", pictures::runningOn(pictures::pngOf(small, std::vector<std::uint8_t>(400)), 1 << 30),
+         "its data runs far past what 10 x 10 takes"},
+    };
+    const auto sequential = Image::decode(cases[0].bytes);
+    ASSERT_TRUE(sequential);
+    std::vector<std::string> said;
+    for (const auto& [name, bytes, refusal] : cases) {
+        writeAsset(name, bytes);
+        if (!refusal.empty())
+            said.push_back(fmt::format("log Cannot decode the picture {}: {}", name, refusal));
+    }
+    // Decoded ahead on the decoders' threads and taken, or decoded where it is loaded: the same lines.
+    for (const bool ahead : {true, false}) {
+        PictureDecoder::Batch batch;
+        for (const Case& each : cases)
+            if (ahead)
+                batch.add(each.name);
+        for (const auto& [name, bytes, refusal] : cases) {
+            const auto decoded = PictureDecoder::instance().take(name);
+            ASSERT_EQ(decoded.has_value(), refusal.empty()) << name;
+            if (decoded && name.ends_with(".jpg")) {
+                EXPECT_TRUE(samePixels(decoded->image, *sequential)) << name << ": its scans give its coefficients";
+            }
+        }
+        EXPECT_THAT(reports, ElementsAreArray(said)) << (ahead ? "ahead" : "here");
+        reports.clear();
+    }
+}
+
+// The library stops at the end marker and, without one, takes the end of the data for a cut in the image data: a
+// progressive JPEG cut between two scans shows its first ones, and is named so, apart from one that lacks only its
+// end marker; what follows the end marker changes nothing shown.
+TEST_F(Pictures, AJpegCutBetweenScansOrWithDataPastItsEndIsNamedSo) {
+    constexpr int width = 64, height = 48;
+    const std::string progressive = pictures::jpegOfScans(greyDetail(width, height), width, height, 10);
+    const auto scans = pictures::scansOf(progressive);
+    ASSERT_EQ(scans.size(), 10u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> damage; ///< Nothing when it does not decode.
+        bool whole;                        ///< Whether it shows the whole picture.
+    };
+    const std::vector<Case> cases{
+        {"cutAfterOne.jpg", progressive.substr(0, scans[0].end), "cut short after its first scan", false},
+        {"cutAfterThree.jpg", progressive.substr(0, scans[2].end), "cut short after its first 3 scans", false},
+        {"cutInTheFifth.jpg", progressive.substr(0, (scans[4].begin + scans[4].end) / 2), std::nullopt, false},
+        {"unended.jpg", progressive.substr(0, scans[9].end), "no end marker", true},
+        {"scanPastItsEnd.jpg", progressive + "\xff\xda", "data after its end marker", true},
+        {"anotherPicturePastItsEnd.jpg", progressive + progressive, "data after its end marker", true},
+        {"paddedPastItsEnd.jpg", progressive + std::string(40, '\0') + std::string(8, '\xff'), "", true},
+    };
+    const auto whole = Image::decode(progressive);
+    ASSERT_TRUE(whole);
+    std::vector<std::string> said;
+    for (const auto& [name, bytes, damage, isWhole] : cases) {
+        writeAsset(name, bytes);
+        const auto image = Image::fromFile(name);
+        ASSERT_EQ(image.has_value(), damage.has_value()) << name;
+        if (image) {
+            EXPECT_EQ(samePixels(*image, *whole), isWhole) << name;
+        }
+        if (!damage)
+            said.push_back(fmt::format("log Cannot decode the picture {}", name));
+        else if (!damage->empty())
+            said.push_back(fmt::format("log Decoded the damaged picture {}: {}", name, *damage));
+    }
+    EXPECT_THAT(reports, ElementsAreArray(said));
+}
+
+namespace {
+
+/// What every inflating in this program has given, on any thread: libpng's calls to zlib pass through here.
+std::atomic<std::uint64_t> inflatedBytes = 0;
+
+} // namespace
+
+extern "C" int inflate(z_streamp stream, int flush) {
+    static const auto next = reinterpret_cast<int (*)(z_streamp, int)>(dlsym(RTLD_NEXT, "inflate"));
+    const uLong before = stream->total_out;
+    const int result = next(stream, flush);
+    inflatedBytes += stream->total_out - before;
+    return result;
+}
+
+// A PNG may hold one colour profile, yet libpng inflates each that it finds, and keeps every suggested palette: a
+// hundred profiles of 7.9 MB each took seconds to measure and again to decode, two palettes of 7.9 MB 50 MB more. The
+// book uses neither, so they cost what skipping their bytes costs, as texts do.
+TEST_F(Pictures, APngsColourProfilesAndPalettesAreSkippedUnread) {
+    constexpr unsigned side = 16;
+    std::vector<std::uint8_t> rgb;
+    for (unsigned y = 0; y < side; ++y)
+        for (unsigned x = 0; x < side; ++x)
+            rgb.insert(rgb.end(), {static_cast<std::uint8_t>(16 * x), static_cast<std::uint8_t>(16 * y), 90});
+    const png_image image{.version = PNG_IMAGE_VERSION, .width = side, .height = side, .format = PNG_FORMAT_RGB};
+    std::vector<pictures::Chunk> plain;
+    std::ranges::copy_if(pictures::chunksOf(pictures::pngOf(image, rgb)), std::back_inserter(plain),
+                         [](const pictures::Chunk& chunk) { return chunk.type != "sRGB" && chunk.type != "gAMA"; });
+
+    // A display profile whose header holds up, for an RGB picture, so that libpng reads it all.
+    constexpr std::uint32_t size = 7'900'000;
+    std::string profile(size, '\0');
+    const auto put = [&](std::size_t at, std::string_view bytes) { profile.replace(at, bytes.size(), bytes); };
+    put(0, std::string{char(size >> 24), char(size >> 16 & 0xff), char(size >> 8 & 0xff), char(size & 0xff)});
+    put(8, std::string("\x02\x10\0\0", 4));
+    put(12, "mntrRGB XYZ ");
+    put(36, "acsp");
+    put(68, std::string("\0\0\xf6\xd6\0\1\0\0\0\0\xd3\x2d", 12));
+    std::string deflated(compressBound(size), '\0');
+    uLongf length = deflated.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &length,
+                        reinterpret_cast<const Bytef*>(profile.data()), size, 9),
+              Z_OK);
+    deflated.resize(length);
+    std::string palette = std::string("suggested\0", 10) + '\x08';
+    while (palette.size() < size)
+        palette += std::string("\x10\x20\x30\xff\0\1", 6);
+
+    struct Case {
+        const char* name;
+        pictures::Chunk chunk;
+        int count;
+    };
+    for (const auto& [name, chunk, count] : {Case{"profiles", {"iCCP", std::string("display\0\0", 9) + deflated}, 20},
+                                             Case{"palettes", {"sPLT", palette}, 2}}) {
+        std::vector<pictures::Chunk> chunks = plain;
+        chunks.insert(chunks.begin() + 1, count, chunk);
+        const std::string file = pictures::pngOfChunks(chunks);
+        const auto expected = Image::decode(pictures::pngOfChunks(plain));
+        ASSERT_TRUE(expected);
+
+        const std::size_t memoryBefore = peakMemory();
+        const std::uint64_t inflatedBefore = inflatedBytes;
+        EXPECT_EQ(Image::measure(file), std::pair(int(side), int(side))) << name;
+        const auto decoded = Image::decode(file);
+        ASSERT_TRUE(decoded) << name;
+        EXPECT_TRUE(samePixels(*decoded, *expected)) << name;
+        EXPECT_GE(inflatedBytes - inflatedBefore, side * (1 + 3 * side)) << "the rows, at least, are inflated";
+        EXPECT_LT(inflatedBytes - inflatedBefore, 64u << 10) << name << " were inflated";
+        EXPECT_LT(peakMemory() - memoryBefore, std::size_t{8} << 20) << name << " were kept";
+    }
+}
+
+// A writer that streams its rows may flush the compressed data after each, which adds a few bytes a row: a narrow
+// picture so written is far larger than its rows, yet no more than a flush a row beyond them.
+TEST_F(Pictures, ANarrowPngFlushedEveryRowIsNotTakenForDataThatRunsOn) {
+    struct Case {
+        unsigned width, height;
+        int depth, interlace;
+        bool stored;
+    };
+    for (const auto& [width, height, depth, interlace, stored] : {
+             Case{4, 8192, 1, PNG_INTERLACE_ADAM7, false},
+             Case{8, 8192, 1, PNG_INTERLACE_ADAM7, false},
+             Case{16, 8192, 2, PNG_INTERLACE_ADAM7, false},
+             Case{2, 8192, 8, PNG_INTERLACE_NONE, true},
+             Case{1, 8192, 1, PNG_INTERLACE_NONE, false},
+         }) {
+        const unsigned stride = (width * depth + 7) / 8;
+        std::vector<std::uint8_t> rows;
+        for (unsigned y = 0; y < height; ++y)
+            for (unsigned x = 0; x < stride; ++x)
+                rows.push_back(static_cast<std::uint8_t>(y * 37 + x * 11));
+        const std::string file = pictures::pngWritten(width, height, depth, PNG_COLOR_TYPE_GRAY, interlace, rows,
+                                                      {.stored = stored, .flushEachRow = true});
+        const std::string shown = fmt::format("{} x {}, {} bits{}: {} bytes", width, height, depth,
+                                              interlace == PNG_INTERLACE_NONE ? "" : ", interlaced", file.size());
+        EXPECT_FALSE(Image::hasExcessData(file)) << shown;
+        const auto image = Image::decode(file);
+        EXPECT_TRUE(image && image->width() == int(width) && image->height() == int(height)) << shown;
     }
 }
