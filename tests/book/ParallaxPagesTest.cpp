@@ -48,8 +48,8 @@ TEST_P(ForestPage, TheFirstTouchAnywhereIsHeardAndEachElementAnswersOnce) {
     openStory(2, GetParam());
     const bool tablet = GetParam() == standin::DeviceClass::Tablet;
     EXPECT_EQ(pageClass(), tablet ? "greyfallow_p2" : "greyfallow_p2_iphone");
-    const engine::Node& holder =
-        tablet ? node("container/text_holder") : *node<QORParallax2>("parallaxContainer").layerNode->children().back();
+    const engine::Node& holder = tablet ? node("container/text_holder")
+                                        : *node<QORParallax2>("parallaxContainer").layerNode->require("text_holder");
     EXPECT_EQ(holder.children().size(), 1u);
 
     play(tablet ? "tap 1000 1900; wait 0.2; tap 400 500; wait 2; tap 400 500; wait 0.2"
