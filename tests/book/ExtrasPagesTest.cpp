@@ -245,6 +245,21 @@ TEST_P(WellFrame, KeepsTheWellsShareOfTheFrame) {
                 0.8, 0.01);
 }
 
+// The drops are drawn over the whole well and nothing clips the frame: in the last state, with the bucket up, they
+// must drip into the opening, not run down the stone and out of the frame.
+TEST_P(WellFrame, DripsOnlyIntoTheWell) {
+    openExtras(6, GetParam());
+    for (int state = 0; state < 4; ++state)
+        stepFrame();
+    play("wait 3");
+    const engine::Node& well = node("container/recuadro/mascara/well_sketchbook");
+    // The wall, 200 high on a 620 well, and what lies below it down to the foot of the screen.
+    const engine::Rect front = engine::Rect::between({well.toWorld({-200, 0}).x, 0}, well.toWorld({200, 195}));
+    const drive::Picture now = picture();
+    play("wait 0.25");
+    EXPECT_EQ(difference(now, picture(), front), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Extras, WellFrame, testing::Values(Tablet, Phone),
                          [](const auto& test) { return deviceName(test.param); });
 
