@@ -7,6 +7,10 @@
 
 #include <scene_generated.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -90,9 +94,31 @@ struct SceneAhead {
     Ref<TexturesAhead> textures;
 };
 
-std::optional<SceneAhead>& sceneAhead() {
-    static auto& ahead = *new std::optional<SceneAhead>;
+/// The first is the likeliest to be built: its pictures decode and are made first.
+std::vector<SceneAhead>& scenesAhead() {
+    static auto& ahead = *new std::vector<SceneAhead>;
     return ahead;
+}
+
+std::vector<SceneAhead>::iterator sceneAheadOf(std::string_view path) {
+    return std::ranges::find(scenesAhead(), path, &SceneAhead::path);
+}
+
+/// Drops those that go, each handing what it holds of a kept scene's pictures over to that scene: a picture that two
+/// scenes name is queued for the first alone.
+void dropScenesAhead(const std::function<bool(const SceneAhead&)>& goes) {
+    std::vector<SceneAhead>& held = scenesAhead();
+    for (SceneAhead& kept : held) {
+        if (goes(kept))
+            continue;
+        std::set<std::string, std::less<>> named;
+        for (const std::string& picture : kept.pictures)
+            named.insert(files::fullPath(picture));
+        for (SceneAhead& going : held)
+            if (goes(going))
+                going.textures->handOver(*kept.textures, [&](std::string_view path) { return named.contains(path); });
+    }
+    std::erase_if(held, goes);
 }
 
 std::optional<std::string> readQuietly(std::string_view path) {
@@ -112,9 +138,10 @@ bool isSceneFile(std::string_view bytes) {
 Node* loadScene(std::string_view path) {
     // Taken over for the build and the entry, which end with the frame; another scene's pictures go before this
     // one's are decoded.
-    if (sceneAhead() && sceneAhead()->path == path) {
-        sceneAhead()->textures->nowBuilding();
-        holdUntilFrameEnd(sceneAhead()->textures);
+    if (sceneAheadOf(path) != scenesAhead().end()) {
+        dropScenesAhead([&](const SceneAhead& scene) { return scene.path != path; });
+        scenesAhead().front().textures->nowBuilding();
+        holdUntilFrameEnd(scenesAhead().front().textures);
     }
     dropSceneAhead();
 
@@ -132,28 +159,51 @@ Node* loadScene(std::string_view path) {
 }
 
 void decodeSceneAhead(std::string_view path) {
-    const auto bytes = readQuietly(path);
-    if (!bytes || !isSceneFile(*bytes)) {
-        dropSceneAhead();
-        return;
-    }
+    const std::string only(path);
+    decodeScenesAhead({&only, 1});
+}
+
+void decodeScenesAhead(std::span<const std::string> paths) {
     // Named again each time: what the root's class names, such as a text in the reader's language, may have changed
     // since.
-    std::vector<std::string> pictures = gatherPictures(path, *format::GetNode(bytes->data()));
-    if (sceneAhead() && sceneAhead()->path == path && sceneAhead()->pictures == pictures)
-        return;
-    dropSceneAhead();
-    auto textures =
-        makeRef<TexturesAhead>(TextureCache::instance().decodeAhead(pictures, PictureDecoder::Batch::For::Later));
-    sceneAhead().emplace(SceneAhead{std::string(path), std::move(pictures), std::move(textures)});
+    std::vector<SceneAhead> wanted;
+    for (const std::string& path : paths)
+        if (const auto bytes = readQuietly(path); bytes && isSceneFile(*bytes))
+            wanted.push_back({path, gatherPictures(path, *format::GetNode(bytes->data())), nullptr});
+    // Those kept name the same pictures as before, and come in the order asked, before any new one.
+    std::vector<std::string> kept;
+    for (const SceneAhead& scene : scenesAhead())
+        if (std::ranges::any_of(wanted, [&](const SceneAhead& asked) {
+                return asked.path == scene.path && asked.pictures == scene.pictures;
+            }))
+            kept.push_back(scene.path);
+    std::size_t same = 0;
+    while (same < kept.size() && same < wanted.size() && kept[same] == wanted[same].path)
+        ++same;
+    kept.resize(same);
+    // What goes lets go of its pixels before any other picture is queued.
+    dropScenesAhead([&](const SceneAhead& scene) { return std::ranges::find(kept, scene.path) == kept.end(); });
+    for (SceneAhead& scene : std::span(wanted).subspan(same)) {
+        scene.textures = makeRef<TexturesAhead>(
+            TextureCache::instance().decodeAhead(scene.pictures, PictureDecoder::Batch::For::Later));
+        scenesAhead().push_back(std::move(scene));
+    }
+}
+
+void keepOnlySceneAhead(std::string_view path) {
+    dropScenesAhead([&](const SceneAhead& scene) { return scene.path != path; });
 }
 
 void dropSceneAhead() {
-    sceneAhead().reset();
+    scenesAhead().clear();
 }
 
 std::string sceneAheadPath() {
-    return sceneAhead() ? sceneAhead()->path : std::string();
+    return scenesAhead().empty() ? std::string() : scenesAhead().front().path;
+}
+
+bool holdsSceneAhead(std::string_view path) {
+    return sceneAheadOf(path) != scenesAhead().end();
 }
 
 void registerReader(std::string_view name, NodeReader* (*instance)()) {

@@ -41,10 +41,14 @@ using Job = PictureDecoder::Job;
 /// peak over a turn; this much keeps it below what decoding one picture at a time reached.
 constexpr std::size_t budget = 24 << 20;
 
-/// The pictures of a scene to come wait beside those on stage until it is built, as pixels and then as the textures
-/// made of them at rest: more than the largest page of the sample book takes. Within that, a rest holds no more than
-/// the turn to that page will.
-constexpr std::size_t laterBound = 128 << 20;
+/// The pictures of the scenes to come, the pages on either side, wait beside those on stage until one is built, as
+/// pixels and then as the textures made of them at rest: twice what the largest page of the sample book takes (108 MB
+/// on the tablet), so that it is held whole beside either neighbour.
+constexpr std::size_t laterBound = 256 << 20;
+
+/// They decode on this many threads at most, each with its file read whole beside everything at rest: the rest has
+/// time enough, and a turn's own pictures come first all the same.
+constexpr int laterThreads = 2;
 
 /// The file's bytes, in memory that goes back to the system when freed, as the workers' heaps would keep it.
 using FileBytes = std::vector<std::uint8_t, PixelMemory>;
@@ -95,7 +99,9 @@ struct PictureDecoder::Queue {
     void work() {
         std::unique_lock lock(mutex);
         for (;;) {
-            workers.wait(lock, [&] { return stopping || !waiting.empty() || !waitingForLater.empty(); });
+            workers.wait(lock, [&] {
+                return stopping || !waiting.empty() || (!waitingForLater.empty() && decodingForLater < laterThreads);
+            });
             if (stopping)
                 return;
             auto& from = waiting.empty() ? waitingForLater : waiting;
@@ -151,6 +157,8 @@ struct PictureDecoder::Queue {
     void finish(Job& job) {
         job.state = Job::State::Done;
         decodingForLater -= job.later;
+        if (job.later)
+            workers.notify_one();
         mainThread.notify_all();
     }
 
@@ -271,6 +279,19 @@ void PictureDecoder::Batch::nowBuilding() {
             job->later = false;
             queue.waiting.push_back(job);
         }
+}
+
+void PictureDecoder::Batch::handOver(Batch& to, const std::function<bool(std::string_view)>& named) {
+    if (queued.empty())
+        return;
+    Queue& queue = *instance().running();
+    const std::lock_guard lock(queue.mutex);
+    std::erase_if(queued, [&](const std::shared_ptr<Job>& job) {
+        if (!named(job->key))
+            return false;
+        to.queued.push_back(job);
+        return true;
+    });
 }
 
 std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::Batch::takeDecoded() {

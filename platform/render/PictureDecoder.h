@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,9 @@ struct DecodedPicture {
     Texture::Ink ink;
 };
 
-/// Decodes pictures before they are loaded, on threads of its own (the processors but one, at most 8), so that a
-/// page's pictures decode side by side while the main thread builds the page and uploads them. Main thread only.
+/// Decodes pictures before they are loaded, on threads of its own (the processors but one, at most 8; two of them at
+/// most for scenes to come), so that a page's pictures decode side by side while the main thread builds the page and
+/// uploads them. Main thread only.
 class PictureDecoder {
 public:
     static PictureDecoder& instance();
@@ -47,6 +49,10 @@ public:
 
         /// Its scene is being built now: what has not started decodes before any picture of a later scene.
         void nowBuilding();
+
+        /// Hands those of its pictures that the other batch's scene names too, by path as queued, over to it, in
+        /// whatever state they are, so that they live as long as that batch.
+        void handOver(Batch& to, const std::function<bool(std::string_view)>& named);
 
         /// Hands over a picture of the batch that has decoded well, with its path as queued, to be made into a
         /// texture ahead of its load; its pixels stay counted within the batch's bound while the batch lives. Null

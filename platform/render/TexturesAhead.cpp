@@ -1,12 +1,13 @@
 #include "render/TexturesAhead.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
-/// By the path as queued. One scene is ahead at a time, and a batch queues no file held here, so each belongs to one.
+/// By the path as queued. A batch queues no file held here or queued by another, so each belongs to one scene.
 struct MadeAhead {
     Ref<Texture> texture;
     /// Said when its page takes it, as a picture decoded there would be.
@@ -26,22 +27,27 @@ constexpr std::size_t copyingIsCheaper = 5;
 /// takes a few milliseconds here.
 constexpr std::size_t madeAFrame = 4 << 20;
 
-TexturesAhead* makingAtRest = nullptr;
+/// Those of scenes still to come, in the order made, which is the order of their making at rest.
+std::vector<TexturesAhead*>& makingAtRest() {
+    static auto& making = *new std::vector<TexturesAhead*>;
+    return making;
+}
 
 } // namespace
 
 TexturesAhead::TexturesAhead(PictureDecoder::Batch batch) : pictures(std::move(batch)) {
-    makingAtRest = this;
+    makingAtRest().push_back(this);
 }
 
 void TexturesAhead::makeSomeAtRest() {
-    if (makingAtRest)
-        makingAtRest->upload(madeAFrame);
+    std::size_t spent = 0;
+    for (TexturesAhead* textures : makingAtRest())
+        if (spent < madeAFrame)
+            spent += textures->upload(madeAFrame - spent);
 }
 
 TexturesAhead::~TexturesAhead() {
-    if (makingAtRest == this)
-        makingAtRest = nullptr;
+    std::erase(makingAtRest(), this);
     std::vector<std::string> untaken;
     if (underWay)
         untaken.push_back(std::move(underWayPath));
@@ -53,13 +59,13 @@ TexturesAhead::~TexturesAhead() {
         PictureDecoder::instance().forgotten.send(path);
 }
 
-void TexturesAhead::upload(std::size_t bytes) {
+std::size_t TexturesAhead::upload(std::size_t bytes) {
     std::size_t spent = 0;
     while (spent < bytes) {
         if (!underWay) {
             auto decoded = pictures.takeDecoded();
             if (!decoded)
-                return;
+                return spent;
             underWayPath = std::move(decoded->first);
             underWayDamage = decoded->second.image.damage();
             underWay.emplace(underWayPath, std::move(decoded->second.image), std::move(decoded->second.ink));
@@ -68,24 +74,38 @@ void TexturesAhead::upload(std::size_t bytes) {
             // Making a texture's storage faults it all in at once, in one call: a frame begins one picture at most,
             // unless they are small.
             if (spent > 0 && spent + underWay->size() > bytes)
-                return;
+                return bytes;
             spent += underWay->size();
         }
         spent += underWay->send(copyingIsCheaper * (bytes - std::min(spent, bytes))) / copyingIsCheaper;
         if (!underWay->isDone())
-            return;
+            return std::max(spent, bytes);
         finish();
     }
+    return spent;
 }
 
 void TexturesAhead::nowBuilding() {
-    if (makingAtRest == this)
-        makingAtRest = nullptr;
+    std::erase(makingAtRest(), this);
     if (underWay) {
         underWay->send(SIZE_MAX);
         finish();
     }
     pictures.nowBuilding();
+}
+
+void TexturesAhead::handOver(TexturesAhead& to, const std::function<bool(std::string_view)>& named) {
+    if (underWay && named(underWayPath)) {
+        underWay->send(SIZE_MAX);
+        finish();
+    }
+    pictures.handOver(to.pictures, named);
+    std::erase_if(made, [&](std::string& path) {
+        if (!named(path))
+            return false;
+        to.made.push_back(std::move(path));
+        return true;
+    });
 }
 
 void TexturesAhead::finish() {
@@ -117,8 +137,9 @@ Texture::Usage TexturesAhead::held() {
     };
     for (const auto& [path, ahead] : madeAhead())
         add(*ahead.texture);
-    if (makingAtRest && makingAtRest->underWay)
-        add(*makingAtRest->underWay->texture());
+    for (const TexturesAhead* textures : makingAtRest())
+        if (textures->underWay)
+            add(*textures->underWay->texture());
     return usage;
 }
 

@@ -519,8 +519,9 @@ TEST(KilledBookDownloadingAfterEachWrite, KeepsNoHalfFileAndFetchesItAgain) {
     EXPECT_TRUE(killed);
 }
 
-// However many slots the feed fills, the ads' cache is written once a start: a second write would be the kill's.
-TEST(AdsCache, IsWrittenOnceAStart) {
+// The ads' cache is written as slots are stored, so that a kill loses none of them, but never more than once a slot:
+// a thirteenth write would be the kill's.
+TEST(AdsCache, IsWrittenNoMoreThanOnceASlotStored) {
     LoopbackServer server;
     std::string slots;
     for (int i = 0; i < 12; ++i) {
@@ -534,8 +535,8 @@ TEST(AdsCache, IsWrittenOnceAStart) {
     server.serve("remoteAds_inApp/00.ads.json", {fmt::format(R"({{"ads": {{"duskfolio": {{{}}}}}}})", slots)});
     const TemporaryFolder data;
     Child reading({"--data-dir", data.path(), "--content-server", server.url()}, "await network\n",
-                  killAfter(2, "remoteAds.plist"));
-    ASSERT_EQ(reading.wait(std::chrono::seconds(60)), 0) << "killed at a second write";
+                  killAfter(13, "remoteAds.plist"));
+    ASSERT_EQ(reading.wait(std::chrono::seconds(60)), 0) << "killed at a thirteenth write";
     const engine::Value cache = engine::readPropertyList(data / "remoteAds/remoteAds.plist");
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(cache.contains(fmt::format("slot{}", i))) << i;

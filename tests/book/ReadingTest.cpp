@@ -85,8 +85,8 @@ TEST_F(Book, TheLaunchCoverLeavesOnceThePageHasFadedIn) {
     EXPECT_EQ(launched, counts()) << "nodes and draw calls at rest after the launch, then after a turn";
 }
 
-// At rest, the pictures of the next page decode; the turn to it decodes them no more, while a turn back and the menu
-// let them go first.
+// At rest, the pictures of the next page decode, and those of the page before; the turn to it decodes them no more,
+// while a turn back and the menu let them go first.
 TEST_F(Book, ThePageAfterTheOneAtRestDecodesAheadAndOnlyItsTurnTakesThePictures) {
     using engine::Image;
     using engine::PictureDecoder;
@@ -116,11 +116,15 @@ TEST_F(Book, ThePageAfterTheOneAtRestDecodesAheadAndOnlyItsTurnTakesThePictures)
     EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u) << "page 31's pictures went before page 29 was built";
     play("await rest");
     EXPECT_EQ(picturesAheadOnceDecoded().decoded, ahead.decoded);
-    EXPECT_EQ(decodedByTheTurn(), withNothingAhead - static_cast<std::size_t>(ahead.decoded));
+    // Page 30's alone, as the press forward keeps them.
+    engine::keepOnlySceneAhead(engine::sceneAheadPath());
+    const int of30 = picturesAheadOnceDecoded().decoded;
+    EXPECT_LT(of30, ahead.decoded) << "page 28's beside them";
+    EXPECT_EQ(decodedByTheTurn(), withNothingAhead - static_cast<std::size_t>(of30));
 }
 
 // At rest, the next page's pictures become textures; its turn takes every one of them, while a turn the other way
-// lets them go and their texture bytes with them.
+// lets them go and their texture bytes with them. (The page before's, made beside them, the arrow's press lets go.)
 TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     using engine::PictureDecoder;
     using engine::Texture;
@@ -135,6 +139,7 @@ TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     };
     const auto restAndDrop = [&] {
         rest();
+        engine::keepOnlySceneAhead(engine::sceneAheadPath());
         forgotten.clear();
         const Texture::Usage withAhead = Texture::usage();
         engine::dropSceneAhead();
@@ -153,19 +158,22 @@ TEST_F(Book, TheNextPagesTexturesAreMadeAtRestAndTakenByItsTurnAlone) {
     rest();
     play("press rightButton; await page");
     rest();
+    down(centerOf(*nodeNamed("rightButton")));
+    step();
     forgotten.clear();
-    play("press rightButton; await page");
+    up();
+    play("await page");
     EXPECT_EQ(placeNow(), (Place{storyChapter, 29}));
     EXPECT_THAT(forgotten, testing::IsEmpty());
     // And the turn back from 29 lets page 30's go before page 28 is built.
     rest();
     play("press leftButton; await page");
-    EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30));
+    EXPECT_EQ(forgotten.size(), static_cast<std::size_t>(madeFor30)) << testing::PrintToString(forgotten);
 }
 
 // A reader who turns back twice in a row, or first thing on a page opened, reads backwards: the page before is held
-// ahead in place of the page after, so that the next back turn decodes none of the pictures held, as a forward turn
-// does. (A turn back to the page just turned forward from is a re-reading, which holds the page after.)
+// ahead first, before the page after, so that the next back turn decodes none of the pictures held, as a forward turn
+// does. (A turn back to the page just turned forward from is a re-reading, which holds the page after first.)
 TEST_F(Book, ReadingBackwardsTheNextBackTurnFindsThePageBeforeDecodedAhead) {
     using engine::Image;
     using engine::PictureDecoder;
@@ -179,6 +187,7 @@ TEST_F(Book, ReadingBackwardsTheNextBackTurnFindsThePageBeforeDecodedAhead) {
     open({.chapter = storyChapter, .page = 31});
     play("read-back; await rest");
     const std::string heldAt30 = engine::sceneAheadPath();
+    engine::keepOnlySceneAhead(heldAt30);
     const PictureDecoder::Ahead ahead = picturesAheadOnceDecoded();
     EXPECT_GT(ahead.decoded, 2) << "page 29";
     EXPECT_EQ(ahead.pending, 0);
@@ -191,8 +200,38 @@ TEST_F(Book, ReadingBackwardsTheNextBackTurnFindsThePageBeforeDecodedAhead) {
     ASSERT_EQ(placeNow(), (Place{storyChapter, 32}));
     play("read-back; await rest; read-back; await rest");
     ASSERT_EQ(placeNow(), (Place{storyChapter, 30}));
+    EXPECT_EQ(engine::sceneAheadPath(), heldAt30);
+    engine::keepOnlySceneAhead(heldAt30);
     EXPECT_EQ(picturesAheadOnceDecoded().decoded, ahead.decoded);
     EXPECT_EQ(decodedByTheTurn(), withNothingAhead - static_cast<std::size_t>(ahead.decoded));
+}
+
+// Both pages beside the one at rest are held ahead, so that every turn finds its pictures decoded, whatever the reader
+// did before: the first turn back after reading forward, the second after a single one, a forward turn after a
+// single one (a re-reading), and a turn back after two.
+TEST_F(Book, ReadingForwardAndThenBackEveryTurnFindsItsPageDecodedAhead) {
+    struct Turn {
+        const char* way;
+        Place to;
+        const char* after;
+    };
+    open({.chapter = storyChapter, .page = 29});
+    play("read-on; await rest; read-on; await rest");
+    for (const Turn& turn :
+         {Turn{"read-back", {storyChapter, 30}, "reading forward"},
+          Turn{"read-on", {storyChapter, 31}, "a turn back: a re-reading"},
+          Turn{"read-back", {storyChapter, 30}, "a re-reading"}, Turn{"read-back", {storyChapter, 29}, "a turn back"},
+          Turn{"read-back", {storyChapter, 28}, "two turns back"}}) {
+        SCOPED_TRACE(testing::Message() << "the turn to " << turn.to << " after " << turn.after);
+        play("await rest");
+        EXPECT_EQ(picturesAheadOnceDecoded().pending, 0);
+        play("wait 2");
+        const std::size_t before = engine::Image::decodings();
+        // Page 30 may take the first press for a step of its own.
+        play(turn.way);
+        ASSERT_EQ(placeNow(), turn.to);
+        EXPECT_EQ(engine::Image::decodings() - before, 0u) << "pictures decoded by the turn";
+    }
 }
 
 // The page that a turn begun will reach decodes from the turn's first touch, before its build: an arrow pressed, or a
@@ -225,6 +264,8 @@ TEST_F(Book, ATurnBegunHasThePageThatWayDecodingBeforeItIsAskedFor) {
 
     open({.chapter = storyChapter, .page = 29});
     play("wait 2");
+    // Page 30's alone, as after a press forward: each lean below begins with one neighbour held.
+    engine::keepOnlySceneAhead(engine::sceneAheadPath());
     const int of30 = picturesAheadOnceDecoded().decoded;
     const Lean back = lean(arrow("leftButton"));
     const Lean forward = lean(arrow("rightButton"));

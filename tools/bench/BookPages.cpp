@@ -1,5 +1,6 @@
 // The whole sample book read through on each device class, page by page, forward from the first cover and then back
-// from the last page, against yardsticks measured in the same run: a frame's work and the longest frame of a turn
+// to it in legs, the first from the last page and each other from a page reached by reading forward, against
+// yardsticks measured in the same run: a frame's work and the longest frame of a turn
 // against one full-screen layer of the device's own screen, a page's build against decoding and uploading its
 // pictures, its drawing against its pictures as plain quads. Each figure is printed per page, with the five worst
 // pages, in wall time and in processor time.
@@ -31,6 +32,7 @@
 #include <ctime>
 #include <numeric>
 #include <tuple>
+#include <variant>
 
 using namespace engine;
 using bench::Counters;
@@ -581,8 +583,42 @@ std::optional<PageFigures> buildPageBefore(SampleBook& book, PicturesTaken& take
     return turn ? std::optional(figuresOf({*turn})) : std::nullopt;
 }
 
-/// Every page of the book on one device class: forward from the first cover to the end of the last chapter, or back
-/// from the last page to the first cover after jumping there and resting, as a reader who re-reads from the end.
+/// The read back is made of legs of this many turns: the first turns back of each leg are those of a reader who has
+/// just read forward.
+constexpr int legTurns = 11;
+
+/// That many pages before, across chapters, but not before `first`.
+Place pagesBefore(Place at, int count, Place first) {
+    const QORBookModel& model = *QORManager::sharedQORManager()->bookModel;
+    for (; count > 0 && at != first; --count)
+        at = at.page > 1 ? Place{at.chapter, at.page - 1}
+                         : Place{at.chapter - 1, model.countPagesInChapter(at.chapter - 2)};
+    return at;
+}
+
+/// To the top of a leg of the read back: the book's last page is jumped to, as by a reader who re-reads from the end;
+/// any other is reached by reading forward from the leg's foot, at rest on each page, so that the first turns back
+/// are those of a reader who has just read forward. Where the leg ends, or the reason when it cannot be reached.
+std::variant<Place, std::string> beginLeg(SampleBook& book, Place top, Place first) {
+    const Place foot = pagesBefore(top, legTurns, first);
+    if (isEndOfBook(top)) {
+        if (auto failure = book.jumpTo(top))
+            return *failure;
+        return foot;
+    }
+    if (auto failure = book.jumpTo(foot))
+        return *failure;
+    while (drive::Driver::position() != top) {
+        book.wait(2s);
+        if (!book.readOn() || !book.awaitRest())
+            return fmt::format("no reading forward to {}/{}", top.chapter, top.page);
+    }
+    book.wait(2s);
+    return foot;
+}
+
+/// Every page of the book on one device class: forward from the first cover to the end of the last chapter, or back to
+/// the first cover in legs (`beginLeg`), each page turned back to once.
 Outcome readThrough(standin::DeviceClass device, Direction direction) {
     const auto began = Clock::now();
     const bool back = direction == Direction::Back;
@@ -597,16 +633,21 @@ Outcome readThrough(standin::DeviceClass device, Direction direction) {
                stretch->last ? fmt::format("Pages {}/{} to {}/{}", stretch->first.chapter, stretch->first.page,
                                            stretch->last->chapter, stretch->last->page)
                              : "Every page",
-               deviceName, back ? "read back from the last" : "read forward", machineLoad());
+               deviceName, back ? fmt::format("read back in legs of {} turns", legTurns) : "read forward",
+               machineLoad());
     fmt::print("Pictures decode ahead on {} threads.\n", PictureDecoder::threadCount());
     PicturesTaken taken;
     SampleBook book;
     if (const auto failure = book.open(
             device, [] {}, stretch->first))
         return {.failure = failure};
-    if (back)
-        if (const auto failure = book.jumpTo(stretch->last.value_or(bench::lastPage())))
-            return {.failure = failure};
+    Place legFoot = stretch->first;
+    if (back) {
+        auto leg = beginLeg(book, stretch->last.value_or(bench::lastPage()), stretch->first);
+        if (auto* failure = std::get_if<std::string>(&leg))
+            return {.failure = std::move(*failure)};
+        legFoot = std::get<Place>(leg);
+    }
 
     FullScreenLayer layer(display.size());
     if (!layer.isComplete())
@@ -658,6 +699,13 @@ Outcome readThrough(standin::DeviceClass device, Direction direction) {
 
         if (back ? at == stretch->first : isEndOfBook(at) || at == stretch->last)
             break;
+        // The page keeps the figures of the turn back to it; the next leg begins on it.
+        if (back && at == legFoot) {
+            auto leg = beginLeg(book, at, stretch->first);
+            if (auto* failure = std::get_if<std::string>(&leg))
+                return {.failure = std::move(*failure)};
+            legFoot = std::get<Place>(leg);
+        }
         const auto turn = back ? buildPageBefore(book, taken) : buildNextPage(book, taken);
         if (!turn)
             return {.failure = fmt::format("{} never let go", page.name)};

@@ -107,6 +107,8 @@ Outcome readThrough(SampleBook& book, bool back, double empty, double emptyHeap)
             std::this_thread::sleep_for(1ms);
         const PictureDecoder::Ahead ahead = PictureDecoder::instance().ahead();
         const double resting = megabytesOf("VmRSS");
+        // Whether the rest or the turn raised the peak.
+        const double peakAtRest = megabytesOf("VmHWM");
         const auto look = [&] {
             if (const double resident = megabytesOf("VmRSS"); resident > most.resident)
                 most = holding(name);
@@ -125,13 +127,13 @@ Outcome readThrough(SampleBook& book, bool back, double empty, double emptyHeap)
         rises.emplace_back(megabytesOf("VmHWM") - before, name);
         const Texture::Usage textures = Texture::usage();
         const Holding now = holding(name);
-        fmt::print("{:32} resident {:6.1f} MB, peak {:6.1f} MB ({:6.1f} MB resident at rest with {} pictures of "
-                   "{:5.1f} MB "
-                   "decoded ahead); {} textures, {:6.1f} MB ({:6.1f} MB while it turned); {:6.1f} MB more of the "
-                   "heap in use, {:6.1f} MB free in it\n",
-                   name, now.resident - empty, megabytesOf("VmHWM") - empty, resting - empty, ahead.decoded,
-                   megabytes(ahead.bytes), textures.count, megabytes(textures.bytes), megabytes(turning),
-                   now.heap - emptyHeap - now.textures, megabytes(mallinfo2().fordblks));
+        fmt::print(
+            "{:32} resident {:6.1f} MB, peak {:6.1f} MB, {:6.1f} MB by the end of its rest ({:6.1f} MB resident "
+            "at rest with {} pictures of {:5.1f} MB decoded ahead); {} textures, {:6.1f} MB ({:6.1f} MB while it "
+            "turned); {:6.1f} MB more of the heap in use, {:6.1f} MB free in it\n",
+            name, now.resident - empty, megabytesOf("VmHWM") - empty, peakAtRest - empty, resting - empty,
+            ahead.decoded, megabytes(ahead.bytes), textures.count, megabytes(textures.bytes), megabytes(turning),
+            now.heap - emptyHeap - now.textures, megabytes(mallinfo2().fordblks));
     }
 
     const double peak = megabytesOf("VmHWM") - empty;

@@ -41,15 +41,14 @@ public:
     void loadScene(TurnDirection direction);
     /// The same for a named scene of the current chapter; the position and the music stay.
     void loadExtraScene(std::string_view name, TurnDirection direction);
-    /// While the reader rests on a page with the menu closed, the pictures of the page that the reader is likely to
-    /// turn to decode, so that the turn to it need not wait for them: the page before it once the reader has turned
-    /// back twice in a row, or back as the first turn after a start or a jump; else the page after it, since a turn
-    /// back to the page just left forward is a re-reading; at an end of the book the only neighbour. One page only,
-    /// since a second beside the page on stage would hold more than any turn does. Called when a page comes to rest and
-    /// when the menu has closed.
+    /// While the reader rests on a page with the menu closed, the pictures of both pages beside it decode, so that a
+    /// turn either way need not wait for them. The page that the reader is likely to turn to comes first: the page
+    /// before once the reader has turned back twice in a row, or back as the first turn after a start or a jump; else
+    /// the page after, since a turn back to the page just left forward is a re-reading. Called when a page comes to
+    /// rest and when the menu has closed.
     void decodeNextPageAhead();
-    /// The reader has begun a turn that way (pressed an arrow, is swiping): the page that way decodes from now on, in
-    /// place of the other, before the turn is asked for.
+    /// The reader has begun a turn that way (pressed an arrow, is swiping): the page that way alone decodes from now
+    /// on, before the turn is asked for.
     void readerTurnsTowards(TurnDirection direction);
 
     std::string pathForSceneOfPage() const;
@@ -144,7 +143,8 @@ private:
     /// Chapter and page, across the end of a chapter; possibly outside the book.
     std::pair<int, int> positionAfter(TurnDirection direction) const;
     TurnDirection likelyTurn() const;
-    void decodePageAheadTowards(TurnDirection direction);
+    /// Whether the reader rests on a page of the book with the menu closed.
+    bool mayDecodeAhead() const;
     /// The scene file of the page after or before the current one; none at an end of the book.
     std::optional<std::string> pathOfPageTowards(TurnDirection direction) const;
     void reportMissingFallback() const;

@@ -211,25 +211,33 @@ TurnDirection QORManager::likelyTurn() const {
 }
 
 void QORManager::decodeNextPageAhead() {
-    decodePageAheadTowards(likelyTurn());
+    if (!mayDecodeAhead())
+        return;
+    const TurnDirection likely = likelyTurn();
+    const TurnDirection other = likely == TurnDirection::Forward ? TurnDirection::Back : TurnDirection::Forward;
+    std::vector<std::string> neighbours;
+    for (const TurnDirection way : {likely, other})
+        if (auto path = pathOfPageTowards(way))
+            neighbours.push_back(std::move(*path));
+    decodeScenesAhead(neighbours);
 }
 
 void QORManager::readerTurnsTowards(TurnDirection direction) {
+    const auto path = pathOfPageTowards(direction);
+    if (!path)
+        return;
     // Named again, a page held already would drop what its names no longer share, such as a text in another language.
-    if (const auto path = pathOfPageTowards(direction); path && *path != sceneAheadPath())
-        decodePageAheadTowards(direction);
+    if (holdsSceneAhead(*path))
+        keepOnlySceneAhead(*path);
+    else if (mayDecodeAhead())
+        decodeSceneAhead(*path);
 }
 
-void QORManager::decodePageAheadTowards(TurnDirection direction) {
+bool QORManager::mayDecodeAhead() const {
     // Not from the intro, whose neighbours are not those of the reading position; the menu exists with the page.
     const Director& director = Director::instance();
-    if (!currentScene || director.runningScene() != currentScene || director.isInTransition() ||
-        director.isReplacementPending() || !QORMenuScene::sharedQORMenuScene()->isClosed())
-        return;
-    const TurnDirection other = direction == TurnDirection::Forward ? TurnDirection::Back : TurnDirection::Forward;
-    for (const TurnDirection way : {direction, other})
-        if (const auto path = pathOfPageTowards(way))
-            return decodeSceneAhead(*path);
+    return currentScene && director.runningScene() == currentScene && !director.isInTransition() &&
+           !director.isReplacementPending() && QORMenuScene::sharedQORMenuScene()->isClosed();
 }
 
 std::optional<std::string> QORManager::pathOfPageTowards(TurnDirection direction) const {

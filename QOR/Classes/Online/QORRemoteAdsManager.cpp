@@ -135,15 +135,34 @@ void QORRemoteAdsManager::finishOne() {
     if (bounds.leftOut() > 0)
         log("Left out the pictures of {} ad slots from {} on: the remoteAds folder holds at most {} MB",
             bounds.leftOut(), bounds.firstOfLeftOut(), maxFolderBytes >> 20);
+    // The last slots may have settled without a change of their own, and the language with them.
+    if (const auto language = cache.find(languageKey);
+        slotSaved && (language == cache.end() || language->second.asString() != languageToCache()))
+        cacheChanged = true;
     if (cacheChanged)
         writeCache();
 }
 
+std::string QORRemoteAdsManager::languageToCache() const {
+    return unsettled.empty() ? book->getLanguage() : cachedLanguage;
+}
+
 void QORRemoteAdsManager::writeCache() {
+    // One write at a time: what changes meanwhile goes into the next one, so that a kill loses no more than the
+    // change under way, however long a picture that stalls holds the start's end.
+    if (writingCache)
+        return;
     cacheChanged = false;
+    writingCache = true;
     if (slotSaved)
-        cache.insert_or_assign(std::string(languageKey), unsettled.empty() ? book->getLanguage() : cachedLanguage);
-    QORFileUtils::writeToFileAsync(formatPropertyList(cache), cachePath, cachePath);
+        cache.insert_or_assign(std::string(languageKey), languageToCache());
+    QOROnline::storeFile(formatPropertyList(cache), cachePath, cachePath, [this, token = std::weak_ptr(alive)](bool) {
+        if (!token.lock())
+            return;
+        writingCache = false;
+        if (cacheChanged)
+            writeCache();
+    });
 }
 
 void QORRemoteAdsManager::requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model) {
@@ -349,6 +368,7 @@ void QORRemoteAdsManager::settle(QORRemoteAdsModel* model) {
     unsettled.erase(model->getSlot());
     // Only now, so that a slot whose image never came is fetched again at the next start.
     saveDataToPlist(model);
+    writeCache();
 }
 
 void QORRemoteAdsManager::saveDataToPlist(QORRemoteAdsModel* model) {

@@ -12,8 +12,8 @@
 #include <set>
 
 /// Fills the ad slots of the advertisement pages from the content server, once a start, and keeps them in the
-/// writable folder: "remoteAds.plist" and one image a slot. The cache is written once a start's answers are all in,
-/// on the writer's thread. Main thread only.
+/// writable folder: "remoteAds.plist" and one image a slot. The cache is written on the writer's thread as slots
+/// settle, one write at a time, with all that changed while the one before was under way. Main thread only.
 class QORRemoteAdsManager {
 public:
     static QORRemoteAdsManager* getInstance();
@@ -61,9 +61,11 @@ private:
     /// Sends a GET counted among the answers that the cache's write waits for.
     void send(const std::string& address, const std::string& tag, const QOROnline::Download& download,
               std::function<void(const engine::http::Response&)> handle);
-    /// Once nothing is under way, a changed cache is written, once.
+    /// Once nothing is under way, what the bounds or the language changed is written too.
     void finishOne();
+    /// On the writer's thread, one write at a time.
     void writeCache();
+    std::string languageToCache() const;
     void requestForJson(const std::string& url, const std::string& tag, QORRemoteAdsModel* model);
     enum class Request { AdsFeed, LinksFeed, Image };
     /// Told apart by the request sent, never by the tag, whose value a feed can take.
@@ -109,6 +111,7 @@ private:
     int underWay = 0;
     std::set<std::string, std::less<>> writing;
     bool cacheChanged = false;
+    bool writingCache = false;
     bool slotSaved = false;
     /// Answers for an earlier manager find this one changed.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -366,3 +366,19 @@ TEST_F(RemoteAds, CachedSlotsThatTheFeedNoLongerNamesKeepTheirPicturesWhileThere
     EXPECT_EQ(manager->getAdModelForSlot("s99"), nullptr);
     EXPECT_EQ(file("remoteAds/s70.jpg"), "old picture");
 }
+
+// A picture that stalls holds the start's end for minutes, and a reader may well kill the book meanwhile: what was
+// stored must be cached by then, or the new ad's picture would show with the old ad's links at the next start.
+TEST_F(RemoteAds, WhatIsStoredIsCachedWhileAnotherPictureStillComes) {
+    restart();
+    serveAd("hen", 1);
+    serve("remoteAds_inApp/elk/ad_elk.json", links(1, "elk"));
+    server.serve("remoteAds_inApp/elk/ad_elk_ipad_en.jpg", {.stalls = true});
+    serve("remoteAds_inApp/00.ads.json", R"({"ads": {"small": {"left": "hen", "right": "elk"}}})");
+    manager = std::make_unique<QORRemoteAdsManager>();
+    manager->start(&book());
+    EXPECT_TRUE(runPostedWorkUntil([&] { return cache()["left"]["ad name"].asString() == "hen"; }));
+    EXPECT_EQ(file("remoteAds/left.jpg"), "hen en v1");
+    EXPECT_THAT(cache()["left"]["link a"].asString(), StartsWith("https://a.example/hen"));
+    EXPECT_EQ(cache()["right"]["ad name"].asString(), "fox");
+}

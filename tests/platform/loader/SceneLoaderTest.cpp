@@ -292,6 +292,82 @@ TEST_F(SceneLoader, TheNextScenesTexturesAreMadeALittleInEachFrameAtRestAndItsLo
     EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(SceneLoader, TwoScenesAheadAreMadeTheFirstFirstAndALoadOfEitherTakesWhatTheyShareAndDropsTheRest) {
+    registerReader("ProbeReader", readerOf<Probe>);
+    // More than a frame's uploads, ahead of a small picture; both scenes name it.
+    writeWhitePicture("wide.png", 2048, 1024);
+    writeNextAndOther({SceneFile("wide").sprite("wide.png")});
+    writeAsset("other.csb", SceneFile()
+                                .ofClass("Probe")
+                                .add(SceneFile("bark").sprite("bark.png"))
+                                .add(SceneFile("wide").sprite("wide.png"))
+                                .bytes());
+    const std::string wide = files::fullPath("wide.png");
+    const std::string bark = files::fullPath("bark.png");
+    const std::vector<std::string> both{"next.csb", "other.csb"};
+    std::vector<std::string> forgotten;
+    const Subscription forgetting =
+        PictureDecoder::instance().forgotten.subscribe([&](std::string_view path) { forgotten.emplace_back(path); });
+    const auto forget = [&](engine::Ref<Node>& scene) {
+        scene = nullptr;
+        step();
+        TextureCache::instance().removeUnused();
+    };
+    const auto holdBoth = [&] {
+        decodeScenesAhead(both);
+        ASSERT_EQ(picturesAheadOnceDecoded().decoded, 2) << "wide for the first, bark for the second";
+        EXPECT_EQ(sceneAheadPath(), "next.csb");
+        EXPECT_TRUE(holdsSceneAhead("other.csb"));
+    };
+
+    struct Case {
+        const char* built;
+        int heldWhenBuilt;
+        std::vector<std::string> forgotten;
+    };
+    for (const Case& load : {Case{"next.csb", 1, {bark}}, Case{"other.csb", 2, {}}}) {
+        SCOPED_TRACE(load.built);
+        forgotten.clear();
+        holdBoth();
+        step();
+        EXPECT_FALSE(TexturesAhead::holds(bark)) << "the first scene's picture is begun first";
+        for (int frame = 0; frame < 5; ++frame)
+            step();
+        EXPECT_TRUE(TexturesAhead::holds(wide) && TexturesAhead::holds(bark));
+        // Asked again, both stay as they are.
+        const std::size_t before = Image::decodings();
+        decodeScenesAhead(both);
+        EXPECT_TRUE(TexturesAhead::holds(wide) && TexturesAhead::holds(bark));
+
+        engine::Ref root = loadScene(load.built);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(Image::decodings() - before, 0u);
+        EXPECT_EQ(Probe::heldWhenBuilt.decoded, load.heldWhenBuilt) << "what the other alone named went first";
+        EXPECT_EQ(forgotten, load.forgotten);
+        EXPECT_FALSE(holdsSceneAhead("next.csb") || holdsSceneAhead("other.csb"));
+        EXPECT_EQ(root->find<Sprite>("wide")->size(), (Size{2048, 1024}));
+        forget(root);
+    }
+
+    // Kept alone, or asked for alone, a scene stays as it is, with what it shared, and the other goes; asked for behind
+    // another, it comes behind it.
+    holdBoth();
+    const std::size_t before = Image::decodings();
+    forgotten.clear();
+    keepOnlySceneAhead("other.csb");
+    decodeSceneAhead("other.csb");
+    EXPECT_THAT(forgotten, IsEmpty());
+    EXPECT_EQ(sceneAheadPath(), "other.csb");
+    EXPECT_EQ(PictureDecoder::instance().ahead().decoded, 2);
+    EXPECT_EQ(Image::decodings() - before, 0u);
+    decodeScenesAhead(both);
+    EXPECT_EQ(sceneAheadPath(), "next.csb");
+    EXPECT_EQ(picturesAheadOnceDecoded().decoded, 2);
+    dropSceneAhead();
+    EXPECT_EQ(PictureDecoder::instance().ahead().bytes, 0u);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
 TEST_F(SceneLoader, MissingTruncatedAndBottomlessFilesGiveNullAndOneLine) {
     EXPECT_FALSE(loadScene("gone.csb"));
     EXPECT_THAT(reports, ElementsAre("missing file gone.csb"));
