@@ -246,6 +246,11 @@ Ref<Texture> Texture::blank(int width, int height, PixelFormat format) {
     return texture;
 }
 
+void Texture::keepOffItsFile() {
+    isOffItsFile = true;
+    beforeContextLoss = Renderer::instance().contextEnding.subscribe([this] { readBack(); });
+}
+
 void Texture::setImage(Image image) {
     adopt(image);
     copy = std::move(image);
@@ -314,7 +319,10 @@ unsigned Texture::bind() {
         glBindTexture(GL_TEXTURE_2D, name);
     } else if (copy) {
         upload(&*copy);
-    } else if (const auto image = file.empty() ? std::nullopt : Image::fromFile(file)) {
+        // Read back for the loss alone: its pixels go back once it is restored.
+        if (isOffItsFile)
+            copy.reset();
+    } else if (const auto image = file.empty() || isOffItsFile ? std::nullopt : Image::fromFile(file)) {
         // The same pixels again, most likely: what was learnt of them holds.
         if (image->width() == width && image->height() == height)
             upload(&*image);

@@ -50,6 +50,10 @@ public:
     /// Replaces the pixels and the size of a texture made from an image.
     void setImage(Image image);
 
+    /// After a lost context, comes back from its pixels as read just before the loss, else blank, and never from its
+    /// file: a picture from outside is not decoded on the main thread, nor unjudged.
+    void keepOffItsFile();
+
     /// Binds it to the active texture unit and returns its GL name.
     unsigned bind();
 
@@ -114,6 +118,7 @@ private:
     std::string file;
     std::optional<Image> copy;
     Subscription beforeContextLoss;
+    bool isOffItsFile = false;
 };
 
 } // namespace engine

@@ -131,6 +131,7 @@ Subscription TextureCache::loadLater(std::string_view path, Judge judge, std::fu
                 Texture::Upload upload(fullPath, std::move(decoded->image), std::move(decoded->ink));
                 upload.send(SIZE_MAX);
                 cached = upload.texture();
+                cached->keepOffItsFile();
             }
             waiting->hand({.texture = cached});
         });

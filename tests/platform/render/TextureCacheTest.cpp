@@ -96,3 +96,35 @@ TEST_F(PicturesLater, ADroppedAskIsLeftUndone) {
     EXPECT_EQ(judgedBytes, 0);
     EXPECT_FALSE(Texture::isHeld(file));
 }
+
+// A picture from outside is judged before it is decoded, and never decoded on the main thread: after a lost context it
+// comes back from its pixels as read before the loss, or blank when the loss came unannounced, not from its file.
+TEST_F(PicturesLater, AfterALostContextComeBackWithoutTheirFileBeingDecodedAgain) {
+    writePicture("picture1.png");
+    const Subscription asked = ask("picture1.png");
+    finishBackgroundWork();
+    ASSERT_THAT(heard, SizeIs(1));
+    ASSERT_TRUE(heard[0].texture);
+    Sprite* sprite = Sprite::fromTexture(heard[0].texture);
+    sprite->setAnchor({});
+    scene->addChild(sprite);
+    const drive::Picture before = shot();
+    ASSERT_THAT(quartersAt(before), ElementsAre(isAbout(red), isAbout(green), isAbout(blue), isAbout(bright)));
+    const std::size_t decodings = Image::decodings();
+    auto& renderer = Renderer::instance();
+    const auto replaceContext = [&] {
+        context = nullptr;
+        context = drive::OffscreenContext::create(side, side);
+        renderer.contextRecreated();
+    };
+
+    renderer.prepareForContextLoss();
+    replaceContext();
+    EXPECT_EQ(shot(), before);
+    EXPECT_EQ(Image::decodings(), decodings);
+
+    replaceContext();
+    const drive::Picture unannounced = shot();
+    EXPECT_EQ(Image::decodings(), decodings);
+    EXPECT_EQ(unannounced.at(5, 15), shot().at(95, 95)) << "blank, as the scene around it";
+}
